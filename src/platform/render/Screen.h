@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/render/Texture.h"
+
+namespace dewdrop {
+
+/// What one picture cost.
+struct DrawStats {
+    int drawCalls = 0;
+    int quads = 0;
+    /// The area of all quads, in screenfuls.
+    float overdraw = 0;
+};
+
+/// In pixels.
+IVec2 ScreenSize();
+
+/// Draws every camera to the host's surface. Nothing happens where there are no graphics.
+DrawStats DrawScreen();
+/// The same picture as a texture; null where there are no graphics.
+TexturePtr CaptureScreen();
+/// Does all of `DrawScreen` but the calls to GL, and needs no graphics: for measuring.
+DrawStats RehearseScreen();
+
+} // namespace dewdrop
