@@ -1,0 +1,79 @@
+#pragma once
+
+#include "foundation/config/ConfigModels.h"
+#include "foundation/record/PlantData.h"
+#include "foundation/record/RecordDetails.h"
+
+namespace dewdrop {
+
+/// The saved record: all of the player's progress. Everyone changes it in place.
+///
+/// Its lists move their entries as they grow, so keep a key (a fairy's type, a room) and look the
+/// entry up when it is needed. Only `plantDatas` never changes its length.
+struct MyDataInfo {
+    static constexpr std::size_t kPlantFieldCount = 5;
+    static constexpr std::size_t kReviewFlagCount = 2;
+
+    /// What a new player starts with.
+    static MyDataInfo FirstRun();
+    /// Takes whatever is usable from a stored record, and notes the rest as the reader's problems.
+    static MyDataInfo FromJson(const Json& json, Reader& reader);
+    Json ToJson() const;
+
+    /// Null when neither that fairy nor its egg is owned.
+    OwnedFairyDetail* FindFairy(FairyType type);
+    /// Null while the piece is locked.
+    FurnUnlockDetail* FindFurniture(SceneNameType room, FurnBaseNameType piece);
+
+    int dataVersion = 0;
+    std::optional<std::string> storeVersion_ios;
+    /// Until the first room switch of the first run.
+    bool firstInGame = false;
+    /// Unused; launches are counted in `openGameTimes`.
+    int OpenGameTimes = 0;
+    /// Visits to the fairy room.
+    int GetInRoom = 0;
+    int jumpGamePlayTimes = 0;
+    int coinNum = 0;
+    std::vector<int> paintPatternUnlockList;
+    std::vector<int> paintingUnlockList;
+    int jumpGame_maxScore = 0;
+    int catchThingGame_maxScore = 0;
+    int searchThingGame_maxScore = 0;
+    OrderedMap<FairyFoodType, int> ownSeedDic;
+    /// The food panel's stock. A food never obtained has no entry; a negative count is not shown.
+    OrderedMap<FairyFoodType, int> foodCount;
+    std::vector<OwnedFairyDetail> ownedFairys;
+    std::vector<PlantData> plantDatas;
+    OrderedMap<ClothesPartType, std::vector<ClothesLockDetail>> clothesLockDetails;
+    /// Pictures painted so far.
+    int nowPaintFrameCount = 0;
+    int nowPaintIndex = 0;
+    std::vector<DateTime> getWheelCoinDays;
+    OrderedMap<SceneNameType, SceneTrashSaveData> sceneTrashes;
+    /// The step reached on the video-for-coins ladder.
+    int coinAdWatchTimes = 0;
+    std::vector<NoobGuideEnum> finNoobGuide;
+    OrderedMap<SceneNameType, std::vector<FurnUnlockDetail>> unlockFurnDic;
+    bool isUnlockYardDoor = false;
+    int jumpGameWinTimes = 0;
+    int paintGameWinTimes = 0;
+    int catchThingWinTimes = 0;
+    int searchThingWinTimes = 0;
+    int dressUp_adUnlockTimes = 0;
+    int dressUp_coinUnlockTimes = 0;
+    int openGameTimes = 0;
+    /// Whether a review has been asked for: after the second visit, and after the second launch.
+    std::vector<bool> getInAppReviewList{false, false};
+
+    DEW_RECORD(dataVersion, storeVersion_ios, firstInGame, OpenGameTimes, GetInRoom,
+               jumpGamePlayTimes, coinNum, paintPatternUnlockList, paintingUnlockList,
+               jumpGame_maxScore, catchThingGame_maxScore, searchThingGame_maxScore, ownSeedDic,
+               foodCount, ownedFairys, plantDatas, clothesLockDetails, nowPaintFrameCount,
+               nowPaintIndex, getWheelCoinDays, sceneTrashes, coinAdWatchTimes, finNoobGuide,
+               unlockFurnDic, isUnlockYardDoor, jumpGameWinTimes, paintGameWinTimes,
+               catchThingWinTimes, searchThingWinTimes, dressUp_adUnlockTimes,
+               dressUp_coinUnlockTimes, openGameTimes, getInAppReviewList)
+};
+
+} // namespace dewdrop
