@@ -1,5 +1,7 @@
 #include "Bakery.h"
 #include "art/ArtBake.h"
+#include "sound/SoundBake.h"
+#include "video/VideoBake.h"
 
 #include <fmt/core.h>
 
@@ -59,6 +61,8 @@ bool Bake(const fs::path& assets, const fs::path& content)
     CopyPlainFiles(bakery);
     CopyFonts(bakery);
     BakeArt(bakery);
+    BakeSounds(bakery);
+    BakeVideos(bakery);
     return bakery.Finish();
 }
 

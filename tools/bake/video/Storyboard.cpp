@@ -1,0 +1,142 @@
+#include "Storyboard.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace dewdrop {
+namespace {
+
+/// Theora works in blocks of this many pixels.
+constexpr int kBlock = 16;
+
+const std::set<std::string_view> kAttributes = {
+    "data-x",       "data-y",     "data-rotation", "data-scale",  "data-scale-x",
+    "data-scale-y", "data-alpha", "data-delay",    "data-repeat", "data-seconds"};
+
+using Curve = double (*)(double);
+
+const std::map<std::string, Curve> kCurves = {
+    {"smooth", [](double t) { return t * t * (3 - 2 * t); }},
+    {"linear", [](double t) { return t; }},
+    {"in", [](double t) { return t * t; }},
+    {"out", [](double t) { return t * (2 - t); }},
+    {"step", [](double) { return 0.0; }},
+    {"pop", [](double t) { return 1 + (t - 1) * (t - 1) * (2.7 * (t - 1) + 1.7); }}};
+
+struct Key {
+    double seconds = 0;
+    double value = 0;
+    Curve curve = nullptr;
+};
+
+std::optional<Key> ParseKey(const std::string& text)
+{
+    std::istringstream words(text);
+    Key key;
+    std::string curve;
+    if (!(words >> key.seconds >> key.value))
+        return std::nullopt;
+    const auto found = kCurves.find(words >> curve ? curve : "smooth");
+    if (found == kCurves.end())
+        return std::nullopt;
+    key.curve = found->second;
+    return key;
+}
+
+void SetAttribute(pugi::xml_node node, const char* name, const std::string& value)
+{
+    node.remove_attribute(name);
+    node.append_attribute(name) = value.c_str();
+}
+
+} // namespace
+
+Storyboard::Storyboard(std::string file, std::string source)
+    : fileName(std::move(file)), text(std::move(source))
+{
+    if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed)
+        Reject(parsed.offset, parsed.description());
+    if (Seconds() <= 0 || Width() <= 0 || Height() <= 0 || Width() % kBlock || Height() % kBlock)
+        Reject(0, "<svg> needs data-seconds, and a width and a height that are multiples of 16");
+}
+
+std::string Storyboard::At(double seconds) const
+{
+    pugi::xml_document frame;
+    frame.reset(document);
+    Pose(document, frame, seconds);
+    std::ostringstream stream;
+    frame.save(stream, "", pugi::format_raw);
+    return stream.str();
+}
+
+void Storyboard::Pose(pugi::xml_node source, pugi::xml_node copy, double seconds) const
+{
+    bool keyed = false;
+    for (const pugi::xml_attribute attribute : source.attributes()) {
+        if (const std::string_view name = attribute.name(); name.starts_with("data-")) {
+            if (!kAttributes.contains(name))
+                Reject(source.offset_debug(), fmt::format("unknown attribute {}", name));
+            keyed |= name != "data-seconds";
+        }
+    }
+    seconds -= source.attribute("data-delay").as_double();
+    if (const double period = source.attribute("data-repeat").as_double(); period > 0)
+        seconds = std::fmod(seconds, period);
+
+    if (keyed) {
+        const auto value = [&](const char* track, double rest) {
+            return ValueAt(source, track, seconds, rest);
+        };
+        const double scaleX = value("data-scale", 1) * value("data-scale-x", 1);
+        const double scaleY = value("data-scale", 1) * value("data-scale-y", 1);
+        const double alpha = value("data-alpha", 1);
+        if (constexpr double kTiny = 0.01;
+            std::min({std::abs(scaleX), std::abs(scaleY), alpha}) < kTiny)
+            SetAttribute(copy, "display", "none");
+        if (alpha < 1)
+            SetAttribute(copy, "opacity", fmt::format("{:.3f}", alpha));
+        SetAttribute(copy, "transform",
+                     fmt::format("{} translate({:.2f} {:.2f}) rotate({:.2f}) scale({:.4f} {:.4f})",
+                                 source.attribute("transform").value(), value("data-x", 0),
+                                 value("data-y", 0), value("data-rotation", 0), scaleX, scaleY));
+    }
+    for (auto from = source.first_child(), to = copy.first_child(); from;
+         from = from.next_sibling(), to = to.next_sibling())
+        Pose(from, to, seconds);
+}
+
+double Storyboard::ValueAt(pugi::xml_node node, const char* track, double seconds,
+                           double rest) const
+{
+    std::optional<Key> before;
+    std::istringstream keys(node.attribute(track).value());
+    for (std::string written; std::getline(keys, written, ',');) {
+        const std::optional<Key> key = ParseKey(written);
+        if (!key || (before && key->seconds <= before->seconds))
+            Reject(node.offset_debug(), fmt::format("{}: bad key \"{}\"", track, written));
+        if (seconds < key->seconds) {
+            if (!before)
+                return key->value;
+            const double progress = (seconds - before->seconds) / (key->seconds - before->seconds);
+            return std::lerp(before->value, key->value, before->curve(progress));
+        }
+        before = key;
+    }
+    return before ? before->value : rest;
+}
+
+void Storyboard::Reject(std::ptrdiff_t offset, std::string_view why) const
+{
+    const auto before = std::string_view(text).substr(0, std::max<std::ptrdiff_t>(offset, 0));
+    throw std::runtime_error(
+        fmt::format("{}:{}: {}", fileName, std::ranges::count(before, '\n') + 1, why));
+}
+
+} // namespace dewdrop
