@@ -1,5 +1,6 @@
 #include "platform/app/App.h"
 
+#include "platform/render/Screen.h"
 #include "platform/scene/BackgroundLoad.h"
 #include "platform/scene/Routines.h"
 #include "platform/scene/Scene.h"
@@ -77,7 +78,8 @@ void App::Step()
     scene.RunLateTicks();
     scene.DestroyDoomed();
 
-    if (host.WantsPicture() && host.AcquireGraphics()) {
+    if (host.WantsPicture()) {
+        DrawScreen();
         host.PresentPicture();
     }
 

@@ -125,13 +125,19 @@ std::shared_ptr<const Blueprint> Blueprint::Load(std::string_view path)
     const auto json = Content::ReadJson(file);
     if (!json)
         return nullptr;
-    Reader reader(file);
-    auto blueprint = std::make_shared<Blueprint>(ReadObject(*json, 0, reader));
-    reader.ReportProblems();
-    blueprint->file = file;
+    const auto blueprint = Read(*json, file);
     if (!json->Has("name"))
         blueprint->name = Content::Locate(file).value().stem();
     return files[key] = blueprint;
+}
+
+std::shared_ptr<Blueprint> Blueprint::Read(const Json& json, std::string file)
+{
+    Reader reader(file);
+    auto blueprint = std::make_shared<Blueprint>(ReadObject(json, 0, reader));
+    reader.ReportProblems();
+    blueprint->file = std::move(file);
+    return blueprint;
 }
 
 void detail::RegisterComponentType(std::string_view name, const std::type_info& type,

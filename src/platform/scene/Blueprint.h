@@ -24,6 +24,7 @@ struct Blueprint {
 
     /// Null when the file is missing or no JSON. Every fault is reported, once.
     static std::shared_ptr<const Blueprint> Load(std::string_view path);
+    static std::shared_ptr<Blueprint> Read(const Json& json, std::string file);
 
     std::string file; ///< Only at the root.
     std::string name;

@@ -17,6 +17,13 @@ Template Template::Load(std::string_view path)
     return loaded;
 }
 
+Template Template::FromJson(const Json& json, std::string source)
+{
+    Template made;
+    made.blueprint = Blueprint::Read(json, std::move(source));
+    return made;
+}
+
 bool Template::Exists(std::string_view path)
 {
     return Content::Locate(fmt::format("templates/{}.json", path)).has_value();

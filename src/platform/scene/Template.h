@@ -20,6 +20,8 @@ public:
 
     /// Empty, and reported, when there is no such template. Each file is read once.
     static Template Load(std::string_view path);
+    /// For tools and tests. `source` stands for the file's name in what is reported.
+    static Template FromJson(const Json& json, std::string source);
     static bool Exists(std::string_view path);
 
     explicit operator bool() const { return blueprint || original; }

@@ -1,0 +1,59 @@
+#include "playtest/ScriptedHost.h"
+
+#include <ctime>
+#include <utility>
+
+namespace dewdrop {
+
+using std::chrono::system_clock;
+
+std::optional<system_clock::time_point> ScriptedHost::ParseLocalTime(const std::string& text)
+{
+    std::tm local{};
+    const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &local);
+    if (!end || *end != '\0')
+        return std::nullopt;
+    local.tm_isdst = -1;
+    return system_clock::from_time_t(std::mktime(&local));
+}
+
+ScriptedHost::ScriptedHost(Options given) : options(std::move(given))
+{
+    if (options.paths.content.empty()) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe");
+        options.paths.content = program.parent_path().parent_path() / "content";
+    }
+}
+
+void ScriptedHost::MoveClock(std::chrono::duration<double> by)
+{
+    options.now += std::chrono::duration_cast<system_clock::duration>(by);
+}
+
+std::vector<std::string> ScriptedHost::Take(Happening kind)
+{
+    return std::exchange(happenings[static_cast<int>(kind)], {});
+}
+
+float ScriptedHost::AwaitFrame()
+{
+    ++frames;
+    return frameSeconds;
+}
+
+std::vector<HostEvent> ScriptedHost::TakeEvents()
+{
+    return std::exchange(events, {});
+}
+
+system_clock::time_point ScriptedHost::WallClock() const
+{
+    return options.now + system_clock::duration(std::chrono::seconds(frames)) / kFramesPerSecond;
+}
+
+void ScriptedHost::Note(Happening kind, std::string_view text)
+{
+    happenings[static_cast<int>(kind)].emplace_back(text);
+}
+
+} // namespace dewdrop

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/app/Host.h"
+#include "platform/host/OffscreenSurface.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace dewdrop {
+
+/// A host with no window and no loudspeaker. Its frames are exactly 1/60 s long and come as fast as
+/// they are asked for, its wall clock moves with them, and it draws only when told to.
+class ScriptedHost final : public Host {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    struct Options {
+        HostPaths paths; ///< Without a content folder, the build's own is used.
+        std::uint64_t seed = 1;
+        IVec2 size{1920, 1080};
+        std::chrono::system_clock::time_point now = *ParseLocalTime("2026-03-01T10:00:00");
+    };
+
+    /// Reads a text such as "2026-03-01T10:00:00".
+    static std::optional<std::chrono::system_clock::time_point>
+    ParseLocalTime(const std::string& text);
+
+    explicit ScriptedHost(Options options);
+
+    /// The next frame sees it.
+    void Send(const HostEvent& event) { events.push_back(event); }
+    void MoveClock(std::chrono::duration<double> by);
+    void Resize(IVec2 size) { options.size = size; }
+    /// What has happened since this was last asked.
+    std::vector<std::string> Take(Happening kind);
+    OffscreenSurface& Surface() { return surface; }
+
+    float AwaitFrame() override;
+    std::vector<HostEvent> TakeEvents() override;
+    std::chrono::system_clock::time_point WallClock() const override;
+    std::uint64_t RandomSeed() const override { return options.seed; }
+    const HostPaths& Paths() const override { return options.paths; }
+    IVec2 ScreenSize() const override { return options.size; }
+    bool AcquireGraphics() override { return surface.Acquire(options.size); }
+    bool WantsPicture() const override { return drawsEveryFrame; }
+    void PresentPicture() override { surface.Finish(); }
+    void OpenLink(std::string_view url) override { Note(Happening::Link, url); }
+    void Note(Happening kind, std::string_view text) override;
+
+    bool drawsEveryFrame = false;
+    /// What the app is told that each frame took. The wall clock pays it no heed.
+    float frameSeconds = 1.0f / kFramesPerSecond;
+
+private:
+    Options options;
+    OffscreenSurface surface;
+    std::int64_t frames = 0;
+    std::vector<HostEvent> events;
+    std::array<std::vector<std::string>, static_cast<int>(Happening::Error) + 1> happenings;
+};
+
+} // namespace dewdrop
