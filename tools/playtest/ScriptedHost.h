@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/Host.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/host/OffscreenSurface.h"
 
 #include <array>
@@ -45,6 +46,7 @@ public:
     bool AcquireGraphics() override { return surface.Acquire(options.size); }
     bool WantsPicture() const override { return drawsEveryFrame; }
     void PresentPicture() override { surface.Finish(); }
+    AudioOutput& Audio() override { return audio; }
     void OpenLink(std::string_view url) override { Note(Happening::Link, url); }
     void Note(Happening kind, std::string_view text) override;
 
@@ -55,6 +57,7 @@ public:
 private:
     Options options;
     OffscreenSurface surface;
+    SilentAudioOutput audio;
     std::int64_t frames = 0;
     std::vector<HostEvent> events;
     std::array<std::vector<std::string>, static_cast<int>(Happening::Error) + 1> happenings;

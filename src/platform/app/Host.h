@@ -10,6 +10,8 @@
 
 namespace dewdrop {
 
+class AudioOutput;
+
 /// Something that the player or the system did since the last frame.
 struct HostEvent {
     enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, Wheel, Pause, Resume, Quit };
@@ -51,6 +53,7 @@ public:
     virtual bool WantsPicture() const = 0;
     virtual void PresentPicture() = 0;
 
+    virtual AudioOutput& Audio() = 0;
     virtual void OpenLink(std::string_view url) = 0;
     /// A host that keeps a log of the run hears of everything here.
     virtual void Note(Happening, std::string_view /*text*/) {}
