@@ -1,10 +1,14 @@
 #include "platform/app/App.h"
 
+#include "platform/input/Input.h"
+#include "platform/physics/ColliderPointer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/BackgroundLoad.h"
 #include "platform/scene/Routines.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 
 #include <atomic>
 #include <cassert>
@@ -41,7 +45,8 @@ App::~App()
         services.pop_back();
         void* const address = newest.get();
         newest.reset();
-        std::replace(serviceSlots.begin(), serviceSlots.end(), address, static_cast<void*>(nullptr));
+        std::replace(serviceSlots.begin(), serviceSlots.end(), address,
+                     static_cast<void*>(nullptr));
     }
     current = nullptr;
 }
@@ -69,6 +74,9 @@ void App::Step()
 
     TemplateLoad::AdvanceAll();
     HandleEvents(host.TakeEvents());
+    Canvas::FollowCameraAll();
+    EventSystem::Current().Dispatch();
+    Service<ColliderPointer>().Dispatch();
 
     scene.RunBegins();
     scene.RunTicks();
@@ -78,6 +86,7 @@ void App::Step()
     scene.RunLateTicks();
     scene.DestroyDoomed();
 
+    Canvas::FollowCameraAll();
     if (host.WantsPicture()) {
         DrawScreen();
         host.PresentPicture();
@@ -89,6 +98,7 @@ void App::Step()
 
 void App::HandleEvents(const std::vector<HostEvent>& events)
 {
+    Input::Current().Feed(events);
     for (const HostEvent& event : events) {
         if (event.kind == HostEvent::Kind::Quit)
             RequestQuit();
