@@ -34,7 +34,8 @@ public:
     /// graphics the picture is plain background.
     TexturePtr Capture(IVec2 size) const;
 
-    void Prepare() override;
+    void Loaded() override { Enlist(); }
+    void Prepare() override { Enlist(); }
 
     /// Half the height that it sees.
     float orthographicSize = kDesignHalfHeight;
@@ -48,6 +49,10 @@ public:
     Rect viewport{Vec2(0), Vec2(1)};
     /// Draws only for `Capture`.
     bool offscreen = false;
+
+private:
+    /// Done as early as can be, so that any `Prepare` of the same scene finds the camera.
+    void Enlist();
 };
 
 } // namespace dewdrop

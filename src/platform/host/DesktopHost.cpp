@@ -1,0 +1,135 @@
+#include "platform/host/DesktopHost.h"
+
+#include "platform/app/Log.h"
+#include "platform/audio/SdlAudioOutput.h"
+
+#include <SDL.h>
+
+#include <random>
+#include <thread>
+#include <utility>
+
+namespace dewdrop {
+
+namespace {
+
+constexpr std::chrono::nanoseconds kFrameTime{1'000'000'000 / 60};
+/// A signal is only noticed between waits.
+constexpr int kBackgroundWaitMs = 200;
+constexpr Fingers::Contact kMouse{SDL_MOUSE_TOUCHID, 0};
+
+} // namespace
+
+DesktopHost::DesktopHost(HostPaths paths, IVec2 windowSize, bool fullscreen)
+    : paths(std::move(paths)),
+      window(windowSize, fullscreen),
+      audio(OpenSdlAudioOutput()),
+      seed(std::random_device()())
+{
+}
+
+std::filesystem::path DesktopHost::DefaultDataFolder()
+{
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "dewdrop"),
+                                                            &SDL_free);
+    return folder ? folder.get() : "";
+}
+
+float DesktopHost::AwaitFrame()
+{
+    while (inBackground && events.empty()) {
+        if (SDL_Event event; SDL_WaitEventTimeout(&event, kBackgroundWaitMs))
+            Translate(event);
+    }
+    std::this_thread::sleep_until(nextFrame);
+    const Clock::time_point now = Clock::now();
+    // Counting from when the frame was due keeps the pace even; time that was lost stays lost.
+    nextFrame = std::max(nextFrame + kFrameTime, now);
+    return std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count();
+}
+
+std::vector<HostEvent> DesktopHost::TakeEvents()
+{
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        Translate(event);
+    return std::exchange(events, {});
+}
+
+void DesktopHost::Translate(const SDL_Event& event)
+{
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    const SDL_MouseButtonEvent& click = event.button;
+    switch (event.type) {
+    case SDL_FINGERDOWN:
+        // A touchpad reports fingers too, but they are not on the picture.
+        if (SDL_GetTouchDeviceType(touch.touchId) == SDL_TOUCH_DEVICE_DIRECT)
+            fingers.Press({touch.touchId, touch.fingerId}, ToScreen(touch.x, touch.y));
+        break;
+    case SDL_FINGERMOTION:
+        fingers.Move({touch.touchId, touch.fingerId}, ToScreen(touch.x, touch.y));
+        break;
+    case SDL_FINGERUP:
+        fingers.Release({touch.touchId, touch.fingerId}, ToScreen(touch.x, touch.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (click.button == SDL_BUTTON_LEFT)
+            fingers.Press(kMouse, MouseToScreen(click.x, click.y));
+        break;
+    case SDL_MOUSEMOTION:
+        fingers.Move(kMouse, MouseToScreen(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (click.button == SDL_BUTTON_LEFT)
+            fingers.Release(kMouse, MouseToScreen(click.x, click.y));
+        break;
+    case SDL_MOUSEWHEEL:
+        events.push_back({.kind = HostEvent::Kind::Wheel,
+                          .point = MouseToScreen(event.wheel.mouseX, event.wheel.mouseY),
+                          .wheel = event.wheel.preciseY});
+        break;
+    case SDL_WINDOWEVENT: TranslateWindowEvent(event.window); break;
+    case SDL_APP_WILLENTERBACKGROUND: SetInBackground(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetInBackground(false); break;
+    case SDL_QUIT: events.push_back({.kind = HostEvent::Kind::Quit}); break;
+    }
+}
+
+void DesktopHost::TranslateWindowEvent(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: screenSize = window.PixelSize(); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: fingers.CancelAll(); break;
+    case SDL_WINDOWEVENT_MINIMIZED: SetInBackground(true); break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: SetInBackground(false); break;
+    }
+}
+
+void DesktopHost::SetInBackground(bool background)
+{
+    if (std::exchange(inBackground, background) == background)
+        return;
+    fingers.CancelAll();
+    audio->SetSuspended(background);
+    events.push_back({.kind = background ? HostEvent::Kind::Pause : HostEvent::Kind::Resume});
+}
+
+Vec2 DesktopHost::MouseToScreen(int x, int y) const
+{
+    const Vec2 fraction = (Vec2(x, y) + 0.5f) / Vec2(window.Size());
+    return ToScreen(fraction.x, fraction.y);
+}
+
+std::chrono::system_clock::time_point DesktopHost::WallClock() const
+{
+    return std::chrono::system_clock::now();
+}
+
+void DesktopHost::OpenLink(std::string_view url)
+{
+    if (SDL_OpenURL(std::string(url).c_str()) != 0)
+        ReportError("cannot open {}: {}", url, SDL_GetError());
+}
+
+} // namespace dewdrop

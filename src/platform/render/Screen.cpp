@@ -1,0 +1,54 @@
+#include "platform/render/Screen.h"
+
+#include "platform/app/App.h"
+#include "platform/render/Camera.h"
+#include "platform/render/frame/FrameBuilder.h"
+#include "platform/render/gl/GlDevice.h"
+
+namespace dewdrop {
+
+namespace {
+
+DrawStats DrawCameras(GlDevice* device)
+{
+    DrawStats stats;
+    if (device)
+        device->Clear();
+    for (const Ref<Camera>& camera : Camera::OnScreen()) {
+        const DrawList& list = Service<FrameBuilder>().Build(*camera, camera->PixelRect());
+        list.AddTo(stats);
+        if (device)
+            device->Draw(list);
+    }
+    return stats;
+}
+
+} // namespace
+
+IVec2 ScreenSize()
+{
+    return CurrentHost().ScreenSize();
+}
+
+DrawStats DrawScreen()
+{
+    GlDevice* device = GlDevice::Acquire();
+    return device ? DrawCameras(device) : DrawStats{};
+}
+
+TexturePtr CaptureScreen()
+{
+    GlDevice* device = GlDevice::Acquire();
+    if (!device)
+        return nullptr;
+    TexturePtr picture = Texture::Create(ScreenSize().x, ScreenSize().y);
+    device->DrawInto(*picture, [&] { DrawCameras(device); });
+    return picture;
+}
+
+DrawStats RehearseScreen()
+{
+    return DrawCameras(nullptr);
+}
+
+} // namespace dewdrop

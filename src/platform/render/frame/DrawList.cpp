@@ -1,0 +1,90 @@
+#include "platform/render/frame/DrawList.h"
+
+#include "platform/render/Screen.h"
+
+namespace dewdrop {
+
+namespace {
+
+/// In square units. Leaving blending off for anything smaller is not worth a draw call.
+constexpr float kLeastUnblendedArea = 0.5f;
+
+Rect Intersection(const Rect& a, const Rect& b)
+{
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+float Area(const Rect& rect)
+{
+    return rect.Size().x * rect.Size().y;
+}
+
+} // namespace
+
+void DrawList::Reset(const Rect& world, const Rect& pixels, Color backgroundColor)
+{
+    view = world;
+    viewport = pixels;
+    background = backgroundColor;
+    drawnArea = 0;
+    batchCount = 0;
+    topBatch = {};
+    SetState({});
+}
+
+void DrawList::SetState(const DrawState& newState)
+{
+    state = newState;
+    visible = state.clip ? Intersection(view, *state.clip) : view;
+}
+
+void DrawList::Add(const Quad& quad, Texture* texture, bool opaque)
+{
+    Rect bounds{quad[0].point, quad[0].point};
+    for (const Vertex& corner : quad)
+        bounds = bounds.Including(corner.point);
+    const Rect seen = Intersection(bounds, visible);
+    // Written so that a quad with a NaN in it is dropped as well.
+    if (!(seen.min.x < seen.max.x && seen.min.y < seen.max.y))
+        return;
+    drawnArea += Area(seen);
+    state.texture = texture;
+    state.opaque = opaque && !state.water && Area(bounds) >= kLeastUnblendedArea;
+
+    const Vec2 cellsPerUnit = Vec2(kColumns, kRows) / view.Size();
+    const IVec2 lastCell(kColumns - 1, kRows - 1);
+    const IVec2 low = glm::min(IVec2((seen.min - view.min) * cellsPerUnit), lastCell);
+    const IVec2 high = glm::min(IVec2((seen.max - view.min) * cellsPerUnit), lastCell);
+    std::uint16_t earliest = 0;
+    for (int row = low.y; row <= high.y; ++row) {
+        for (int column = low.x; column <= high.x; ++column)
+            earliest = std::max(earliest, topBatch[row][column]);
+    }
+    const std::size_t chosen = BatchFrom(earliest);
+    batches[chosen].quads.push_back(quad);
+    for (int row = low.y; row <= high.y; ++row)
+        std::fill_n(&topBatch[row][low.x], high.x - low.x + 1, static_cast<std::uint16_t>(chosen));
+}
+
+std::size_t DrawList::BatchFrom(std::size_t earliest)
+{
+    for (std::size_t index = earliest; index < batchCount; ++index) {
+        if (batches[index].state == state)
+            return index;
+    }
+    if (batchCount == batches.size())
+        batches.emplace_back();
+    batches[batchCount].state = state;
+    batches[batchCount].quads.clear();
+    return batchCount++;
+}
+
+void DrawList::AddTo(DrawStats& stats) const
+{
+    stats.drawCalls += static_cast<int>(batchCount);
+    stats.overdraw += drawnArea / Area(view);
+    for (const Batch& batch : Batches())
+        stats.quads += static_cast<int>(batch.quads.size());
+}
+
+} // namespace dewdrop

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/render/WaterLook.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace dewdrop {
+
+class Texture;
+struct DrawStats;
+
+/// In the world, with a premultiplied colour.
+struct Vertex {
+    Vec2 point;
+    Vec2 uv;
+    std::array<std::uint8_t, 4> color;
+};
+
+using Quad = std::array<Vertex, 4>;
+
+enum class StencilUse { None, Write, Inside, Outside };
+
+/// All that the quads of one draw call have in common.
+struct DrawState {
+    Texture* texture = nullptr;
+    bool opaque = false;
+    StencilUse stencil = StencilUse::None;
+    /// Which masks the stencil must hold.
+    int maskSet = 0;
+    std::optional<Rect> clip;
+    std::optional<WaterLook> water;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+struct Batch {
+    DrawState state;
+    std::vector<Quad> quads;
+};
+
+/// What one camera sees, as few draw calls as give the right picture. A quad joins the earliest
+/// batch of its kind that lies over everything it overlaps, so a crowd whose members each switch
+/// between the same atlas pages costs no more calls than one of them.
+class DrawList {
+public:
+    /// Empties the list for a view of `world` that is shown on `pixels`.
+    void Reset(const Rect& world, const Rect& pixels, Color background);
+
+    /// Sets the state of the quads that follow, but for their texture and opacity.
+    void SetState(const DrawState& newState);
+    /// Drops a quad that cannot be seen.
+    void Add(const Quad& quad, Texture* texture, bool opaque);
+
+    const Rect& View() const { return view; }
+    const Rect& Viewport() const { return viewport; }
+    float PixelsPerUnit() const { return viewport.Size().y / view.Size().y; }
+    Color Background() const { return background; }
+    std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+    void AddTo(DrawStats& stats) const;
+
+private:
+    static constexpr int kColumns = 64;
+    static constexpr int kRows = 36;
+
+    /// The first batch from `earliest` on that has the present state; a new one if need be.
+    std::size_t BatchFrom(std::size_t earliest);
+
+    Rect view;
+    Rect viewport;
+    Color background;
+    DrawState state;
+    /// The view, less what the state's clip hides.
+    Rect visible;
+    float drawnArea = 0;
+    /// Those past `batchCount` are kept for their memory.
+    std::vector<Batch> batches;
+    std::size_t batchCount = 0;
+    /// For each cell of a coarse grid over the view, the last batch that draws in it.
+    std::array<std::array<std::uint16_t, kColumns>, kRows> topBatch{};
+};
+
+} // namespace dewdrop

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/render/frame/DrawList.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlTextures.h"
+
+#include <functional>
+
+namespace dewdrop {
+
+/// Sends draw lists to OpenGL ES. An app has one only once it has drawn something.
+class GlDevice {
+public:
+    /// The app's device, with the host's context current. Null where there are no graphics.
+    static GlDevice* Acquire();
+
+    GlDevice();
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+    ~GlDevice();
+
+    /// Starts a frame, in black.
+    void Clear();
+    void Draw(const DrawList& list);
+    /// What `draw` draws goes into the texture's bytes in place of the host's surface.
+    void DrawInto(Texture& target, const std::function<void()>& draw);
+    void Preload(Texture& texture) { textures.Bind(&texture); }
+
+private:
+    void Upload(const DrawList& list);
+    void FillStencil(const DrawList& list, int maskSet);
+    void DrawBatch(const DrawList& list, std::size_t index);
+
+    GlTextures textures;
+    GlProgram plain{GlProgram::Kind::Plain};
+    GlProgram water{GlProgram::Kind::Water};
+    GlProgram mask{GlProgram::Kind::Mask};
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    std::size_t indexedQuads = 0;
+    /// The list being drawn, end to end, and where each of its batches starts.
+    std::vector<Quad> quads;
+    std::vector<std::size_t> firstQuads;
+};
+
+} // namespace dewdrop

@@ -1,0 +1,121 @@
+#include "platform/render/gl/GlTextures.h"
+
+#include "platform/render/atlas/AtlasFormat.h"
+
+#include <GLES3/gl3.h>
+
+namespace dewdrop {
+
+namespace {
+
+/// About half of the memory that the whole game may take.
+constexpr std::size_t kPageBudget = std::size_t{190} << 20;
+
+void UploadPage(const Texture& page)
+{
+    const auto [width, height] = std::pair(page.Width(), page.Height());
+    const std::vector<std::uint8_t> levels = page.ReadPage(AtlasPageBytes(width, height));
+    glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, width, height);
+    const std::uint8_t* texels = levels.data();
+    for (int level = 0; level < kAtlasLevels; ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width >> level, height >> level, GL_RGBA,
+                        GL_UNSIGNED_BYTE, texels);
+        texels += AtlasLevelBytes(width, height, level);
+    }
+}
+
+void UploadRows(const Texture& texture, int first, int count)
+{
+    const int width = texture.Width();
+    const auto rows =
+        texture.Bytes().subspan(AtlasLevelBytes(width, first, 0), AtlasLevelBytes(width, count, 0));
+    std::vector<std::uint8_t> premultiplied(rows.begin(), rows.end());
+    for (std::size_t i = 0; i < premultiplied.size(); i += kBytesPerTexel) {
+        const int alpha = premultiplied[i + 3];
+        for (std::size_t channel = i; alpha != UINT8_MAX && channel < i + 3; ++channel)
+            premultiplied[channel] = (premultiplied[channel] * alpha + UINT8_MAX / 2) / UINT8_MAX;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.data());
+    if (texture.filterMode == FilterMode::Trilinear)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void SetSampling(FilterMode mode)
+{
+    const GLint plain = mode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);
+    // Blending two levels is a fifth slower on software GL, and hardly shows.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_NEAREST : plain);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+} // namespace
+
+GlTextures::~GlTextures()
+{
+    for (const auto& [texture, copy] : copies)
+        glDeleteTextures(1, &copy.name);
+}
+
+void GlTextures::StartFrame()
+{
+    ++frame;
+    std::erase_if(copies, [](const auto& entry) {
+        const bool gone = entry.second.original.expired();
+        if (gone)
+            glDeleteTextures(1, &entry.second.name);
+        return gone;
+    });
+}
+
+void GlTextures::Bind(Texture* wanted)
+{
+    Texture& texture = wanted ? *wanted : *white;
+    Copy& copy = copies[&texture];
+    copy.lastFrame = frame;
+    if (copy.name == 0)
+        glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+
+    const bool isNew = copy.original.expired();
+    if (isNew || copy.filterMode != texture.filterMode) {
+        copy.original = texture.weak_from_this();
+        copy.filterMode = texture.filterMode;
+        SetSampling(texture.filterMode);
+        texture.Apply();
+    }
+    if (texture.IsAtlasPage()) {
+        if (!isNew)
+            return;
+        MakeRoomFor(AtlasPageBytes(texture.Width(), texture.Height()));
+        copy.pageBytes = AtlasPageBytes(texture.Width(), texture.Height());
+        return UploadPage(texture);
+    }
+    if (isNew)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+    if (const auto [first, count] = texture.TakeAppliedRows(); count > 0)
+        UploadRows(texture, first, count);
+}
+
+void GlTextures::MakeRoomFor(std::size_t bytes)
+{
+    std::vector<std::pair<std::int64_t, const Texture*>> idle;
+    for (const auto& [texture, copy] : copies) {
+        bytes += copy.pageBytes;
+        // What the last frame drew, this one is likely to draw too.
+        if (copy.pageBytes > 0 && copy.lastFrame < frame - 1)
+            idle.emplace_back(copy.lastFrame, texture);
+    }
+    std::ranges::sort(idle);
+    for (auto oldest = idle.begin(); oldest != idle.end() && bytes > kPageBudget; ++oldest) {
+        const Copy copy = copies.extract(oldest->second).mapped();
+        bytes -= copy.pageBytes;
+        glDeleteTextures(1, &copy.name);
+    }
+}
+
+} // namespace dewdrop
