@@ -16,7 +16,8 @@ public:
     bool IsOnNavMesh() const;
     /// Jumps to the walkable point nearest to `point` and stops. False when there is no floor.
     bool Warp(Vec2 point);
-    /// Sets off towards the reachable point nearest to `point`. False while disabled or floorless.
+    /// Sets off for `point`, or the shore facing it if it is cut off. False while disabled or
+    /// floorless.
     bool SetDestination(Vec2 point);
     void ResetPath();
 

@@ -29,8 +29,8 @@ public:
 
     std::optional<Vec2> Nearest(Vec2 point, float radius) const;
 
-    /// The corners of the shortest walk, both ends included. It ends as near to `to` as can be
-    /// reached.
+    /// The corners of the shortest walk, both ends included. When `to` is cut off, it ends on the
+    /// shore facing it.
     std::vector<Vec2> FindPath(Vec2 from, Vec2 to) const;
 
 private:

@@ -20,14 +20,8 @@ constexpr float kHeldGrowth = 1.35f;
 
 void PressSquash::Prepare()
 {
-    area = object().Add<TouchArea>();
-    area->SetEnabled(false);
-}
-
-void PressSquash::Activate()
-{
+    area = Get<TouchArea>() ? Get<TouchArea>() : object().Add<TouchArea>();
     area->minSize = touchSize;
-    area->SetEnabled(true);
 }
 
 void PressSquash::Deactivate()
@@ -36,7 +30,7 @@ void PressSquash::Deactivate()
     factorSpeed = 0;
     ApplyFactor(1);
     if (area)
-        area->SetEnabled(false);
+        area->minSize = touchSize;
 }
 
 void PressSquash::UiPointerDown(const PointerEvent&)

@@ -12,7 +12,6 @@ public:
     DEW_COMPONENT(Component, squash, touchSize)
 
     void Prepare() override;
-    void Activate() override;
     void Deactivate() override;
     void LateTick() override;
     void UiPointerDown(const PointerEvent& event) override;

@@ -11,11 +11,8 @@ Ref<RectTransform> RectTransform::Of(ObjectOf target)
 {
     if (!target)
         return {};
-    if (const auto existing = target->Get<RectTransform>())
-        return existing;
-    const auto added = target->Add<RectTransform>();
-    added->Loaded();
-    return added;
+    const auto existing = target->Get<RectTransform>();
+    return existing ? existing : target->Add<RectTransform>();
 }
 
 Rect RectTransform::LocalRect() const

@@ -51,7 +51,6 @@ public:
     bool ContainsScreenPoint(Vec2 screenPoint) const;
 
     void Loaded() override;
-    void Prepare() override { Loaded(); }
     void Reparented() override;
     void LateTick() override { FollowAnchor(); }
 
