@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kLoudnessWindow = 0.1;
 constexpr float kBassFilterPole = 0.98f; // about 140 Hz
-constexpr double kInaudibleAtStart = -50;
+constexpr double kInaudibleAtStart = -33;
 constexpr double kInaudibleAtEnd = -42;
 constexpr double kEndFade = 0.04;
 

@@ -1,11 +1,14 @@
 #include "Storyboard.h"
 
+#include "../Bakery.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -55,15 +58,60 @@ void SetAttribute(pugi::xml_node node, const char* name, const std::string& valu
     node.append_attribute(name) = value.c_str();
 }
 
+std::string Print(const pugi::xml_document& document)
+{
+    std::ostringstream stream;
+    document.save(stream, "", pugi::format_raw);
+    return stream.str();
+}
+
+/// Adds a sheet as definitions, each sprite around its pivot. The prefix keeps its ids apart from
+/// those of other sheets.
+pugi::xml_node AppendSheet(pugi::xml_node svg, const std::string& text, const std::string& prefix)
+{
+    const std::regex beforeId(R"(( id="|href="#|url\(#))");
+    pugi::xml_document sheet;
+    sheet.load_string(std::regex_replace(text, beforeId, "$01" + prefix).c_str());
+    pugi::xml_node definitions = svg.append_child("defs");
+    for (const pugi::xml_node child : sheet.child("svg").children())
+        definitions.append_copy(child).remove_attribute("transform");
+    return definitions;
+}
+
 } // namespace
 
-Storyboard::Storyboard(std::string file, std::string source)
-    : fileName(std::move(file)), text(std::move(source))
+Storyboard::Storyboard(const std::filesystem::path& file, const std::filesystem::path& artFolder)
+    : fileName(file.string()), text(ReadWholeFile(file))
 {
     if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed)
         Reject(parsed.offset, parsed.description());
     if (Seconds() <= 0 || Width() <= 0 || Height() <= 0 || Width() % kBlock || Height() % kBlock)
         Reject(0, "<svg> needs data-seconds, and a width and a height that are multiples of 16");
+    ImportSprites(artFolder);
+}
+
+void Storyboard::ImportSprites(const std::filesystem::path& artFolder)
+{
+    std::map<std::filesystem::path, pugi::xml_node> sheets;
+    for (const pugi::xpath_node& found : document.select_nodes("//use[contains(@href, '/')]")) {
+        const std::filesystem::path sprite = found.node().attribute("href").value();
+        const std::filesystem::path sheet = sprite.parent_path();
+        const std::string prefix =
+            std::regex_replace(sheet.generic_string(), std::regex("/"), ".") + '.';
+        const std::filesystem::path file = (artFolder / sheet).concat(".svg");
+        if (!sheets.contains(sheet) && std::filesystem::exists(file))
+            sheets[sheet] = AppendSheet(document.child("svg"), ReadWholeFile(file), prefix);
+
+        const std::string id = prefix + sprite.filename().string();
+        if (!sheets[sheet].find_child_by_attribute("g", "id", id.c_str()))
+            Reject(found.node().offset_debug(), fmt::format("no sprite \"{}\"", sprite.string()));
+        SetAttribute(found.node(), "href", '#' + id);
+    }
+}
+
+std::string Storyboard::Source() const
+{
+    return Print(document);
 }
 
 std::string Storyboard::At(double seconds) const
@@ -71,13 +119,13 @@ std::string Storyboard::At(double seconds) const
     pugi::xml_document frame;
     frame.reset(document);
     Pose(document, frame, seconds);
-    std::ostringstream stream;
-    frame.save(stream, "", pugi::format_raw);
-    return stream.str();
+    return Print(frame);
 }
 
 void Storyboard::Pose(pugi::xml_node source, pugi::xml_node copy, double seconds) const
 {
+    if (source.name() == std::string_view("defs"))
+        return;
     bool keyed = false;
     for (const pugi::xml_attribute attribute : source.attributes()) {
         if (const std::string_view name = attribute.name(); name.starts_with("data-")) {

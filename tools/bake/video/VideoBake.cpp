@@ -47,11 +47,10 @@ void BakeVideos(Bakery& bakery)
     const std::vector<std::string> sources = bakery.Sources("video", ".svg");
     bakery.InParallel(sources.size(), [&](std::size_t i) {
         const fs::path source = bakery.Assets() / sources[i];
-        const std::string text = ReadWholeFile(source);
+        const Storyboard board(source, bakery.Assets() / "art");
         bakery.Make(fs::path(sources[i]).replace_extension(".ogv").generic_string(),
-                    Stamp().Add(kVideoVersion).Add(text), [&](const fs::path& file) {
-                        WriteWholeFile(file, Film(Storyboard(source.string(), text), source));
-                    });
+                    Stamp().Add(kVideoVersion).Add(board.Source()),
+                    [&](const fs::path& file) { WriteWholeFile(file, Film(board, source)); });
     });
 }
 
