@@ -43,6 +43,18 @@ std::vector<Sprite> SpriteLibrary::AllOf(std::string_view sheet)
     return found == sheets.end() ? std::vector<Sprite>() : found->second;
 }
 
+std::vector<std::string> SpriteLibrary::SheetsIn(std::string_view path)
+{
+    const std::string key = ToLower(path);
+    ReadIndexFor(key);
+    std::vector<std::string> paths;
+    for (const auto& [sheet, contents] : sheets) {
+        if (sheet == key || sheet.starts_with(key + '/'))
+            paths.push_back(sheet);
+    }
+    return paths;
+}
+
 void SpriteLibrary::ReadIndexFor(std::string_view path)
 {
     const std::string folder(path.substr(0, path.find('/')));

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Exhibit.h"
+#include "platform/render/Camera.h"
+
+#include <functional>
+
+namespace dewdrop {
+
+class ContactSheet;
+
+/// An empty scene with a camera, on which one thing at a time is pictured.
+class Stage {
+public:
+    Stage(const Request& request, Player& player);
+
+    /// Puts a template on the stage, on a canvas if it is UI, in place of what was there.
+    Ref<Object> Show(const std::string& path);
+    /// Around all that is drawn now.
+    Rect InkBounds();
+    /// As the player would see it, or zoomed out as far as it takes to see it all.
+    TexturePtr Snapshot();
+    /// Adds a row of frames to the sheet. `start` sets the motion going from its beginning.
+    void Film(const std::function<void()>& start, float seconds, ContactSheet& sheet);
+
+private:
+    TexturePtr Capture(const Rect& world, float pixelsPerUnit);
+
+    const Request& request;
+    Player& player;
+    Ref<Camera> camera;
+    Ref<Object> holder;
+};
+
+} // namespace dewdrop
