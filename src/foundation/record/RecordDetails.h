@@ -41,7 +41,8 @@ struct OwnedFairyDetail {
 
 /// A piece of furniture that has been unlocked.
 struct FurnUnlockDetail {
-    FurnBaseNameType furnBaseType{};
+    /// No member until it is set, so that an unreadable entry unlocks nothing.
+    FurnBaseNameType furnBaseType{-1};
     bool isOpenGiftBox = false;
     FurnGiftType giftType = FurnGiftType::none;
     bool isJustUnlock = false;

@@ -28,8 +28,11 @@ private:
     void Init() override { object().KeepAcrossScenes(); }
     void ReadJson();
     void StartFirstRun();
+    /// False while an unreadable text is still where a save would overwrite it.
+    bool SetDamagedTextAside();
 
     std::optional<MyDataInfo> dataInfo;
+    bool storedTextIsDamaged = false;
 };
 
 /// Short for `SaveReadInfo::Instance().DataInfo()`.

@@ -4,6 +4,7 @@
 #include "foundation/core/SceneSingleton.h"
 
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,10 +12,9 @@ namespace dewdrop {
 
 class CharaVessel;
 class FoodTitle;
+class RoomSwitch;
 class Sprite;
 class Texture;
-class TemplateLoad;
-struct UiHit;
 enum class FoodEnum;
 enum class _MyTitleEnum;
 
@@ -48,6 +48,7 @@ public:
     /// Opens an app's page in the store whose package is `marketPkg`.
     static void RateToOther(std::string_view appPkg, std::string_view marketPkg);
     static void OpenMarket_Link(std::string_view marketLink);
+    static Sprite TextureToSprite(std::shared_ptr<Texture> texture);
 
     static bool& isDay();
     /// The body-part holders and the enabled food items by kind, which list themselves.
@@ -61,6 +62,9 @@ public:
     SceneNameType nextSceneName = SceneNameType::None;
     /// The back stack; its top is the last entry.
     std::vector<SceneNameType> sceneNameLayer;
+
+private:
+    std::shared_ptr<RoomSwitch> latestSwitch;
 };
 
 } // namespace dewdrop

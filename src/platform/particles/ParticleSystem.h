@@ -58,6 +58,8 @@ public:
     std::vector<Particle>& Particles() { return particles; }
     /// From now on particles move with that object, and their positions are local to it.
     void SimulateIn(Ref<Object> newSpace);
+    /// Takes a particle's position to the world.
+    Affine SpaceToWorld() const;
 
     void Activate() override;
     void Deactivate() override;
@@ -102,7 +104,6 @@ public:
     std::vector<Color> colorOverLife;
 
 private:
-    Affine SpaceToWorld() const;
     Affine EmitterToSpace() const;
     void Start();
     void Advance(float seconds);

@@ -1,0 +1,81 @@
+#include "foundation/analytics/MyFlurry.h"
+
+#include "foundation/record/SaveReadInfo.h"
+#include "foundation/tools/RoutineUtils.h"
+#include "platform/native/NativeKits.h"
+
+#include <atomic>
+#include <cctype>
+#include <map>
+
+namespace dewdrop {
+
+namespace {
+
+using CheckResult = std::atomic<std::optional<DependencyStatus>>;
+
+struct AnalyticsState {
+    /// Shared with the kit's worker thread, which may answer after the app has ended.
+    std::shared_ptr<CheckResult> checked = std::make_shared<CheckResult>();
+    std::map<std::string, double, std::less<>> timer_Dic;
+};
+
+AnalyticsKit& Kit()
+{
+    return *Service<NativeKits>().analytics;
+}
+
+bool IsAnalyticsReady()
+{
+    return Service<AnalyticsState>().checked->load() == DependencyStatus::Available;
+}
+
+} // namespace
+
+void MyFlurry::InitAnalytics()
+{
+    object().KeepAcrossScenes();
+    const auto checked = Service<AnalyticsState>().checked;
+    Kit().CheckDependencies([checked](DependencyStatus status) { checked->store(status); });
+    RoutineUtils::ThisDelayUntilCall(
+        this, [checked] { return checked->load().has_value(); },
+        [checked] {
+            if (!IsAnalyticsReady())
+                Log("Analytics cannot start: {}", EnumName(*checked->load()));
+        });
+}
+
+void MyFlurry::LogEvent(std::string_view name)
+{
+    if (IsAnalyticsReady())
+        Kit().LogEvent(name);
+}
+
+void MyFlurry::StartTime(std::string_view name)
+{
+    Service<AnalyticsState>().timer_Dic[std::string(name)] = GameTime();
+}
+
+void MyFlurry::EndTime(std::string_view name)
+{
+    auto& timers = Service<AnalyticsState>().timer_Dic;
+    const auto timer = timers.find(name);
+    if (timer == timers.end())
+        return Log("The timed key {} does not exist", name);
+    if (IsAnalyticsReady())
+        Kit().LogEvent(name, "time", GameTime() - timer->second);
+    timers.erase(timer);
+}
+
+void MyFlurry::LogGetEggCount(FairyType fairyType, std::optional<int> eggCount)
+{
+    const int count = eggCount ? *eggCount : static_cast<int>(SavedRecord().ownedFairys.size());
+    std::string type(EnumName(fairyType));
+    for (char& letter : type)
+        letter = static_cast<char>(std::toupper(letter));
+
+    LogEvent(fmt::format("获得{0}个蛋的人数", count)); // "players with N eggs"
+    LogEvent(fmt::format("获得{0}的人数", type));      // "players with this fairy"
+}
+
+} // namespace dewdrop

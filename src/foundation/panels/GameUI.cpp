@@ -1,0 +1,126 @@
+#include "foundation/panels/GameUI.h"
+
+#include "foundation/core/MyEvent.h"
+#include "foundation/panels/CT_CoinPanel.h"
+#include "foundation/tools/FindHelper.h"
+#include "foundation/tools/ObjectPool.h"
+#include "minigames/room/MiniGameBtn.h"
+#include "services/coins/GetCoinRecBtn.h"
+#include "services/coins/WheelCoinBtn.h"
+
+namespace dewdrop {
+
+namespace {
+
+constexpr std::pair<UIPanelEnum, std::string_view> PanelPathDic[] = {
+    {UIPanelEnum::UI_HintBook, "UI/uiHintBook"},
+    {UIPanelEnum::UI_LToHint, "UI/uiLToHint"},
+    {UIPanelEnum::UI_SeleMiniGame, "UI/uiSeleMiniGamePanel"},
+    {UIPanelEnum::UI_SeedStore, "UI/seedstore"},
+    {UIPanelEnum::UI_AdSpeedUp, "UI/adspeedup"},
+    {UIPanelEnum::UI_DressUpPanel, "UI/uiDressUpPanel"},
+    {UIPanelEnum::UI_FairyCabin, "UI/uiFairyCabin"},
+    {UIPanelEnum::UI_MiniGameSeleFairyPanel, "UI/uiMiniGameSeleFairyPanel"},
+    {UIPanelEnum::UI_wheelCoinPanel, "UI/uiwheelCoinPanel"},
+    {UIPanelEnum::UI_AdGetCoin_record, "UI/uiAdGetCoin_record"},
+    {UIPanelEnum::UI_Hint2PlantFood, "UI/uiHint2PlantFood"},
+    {UIPanelEnum::UI_HintBackFairyRoomBuyEgg, "UI/uiHintBackFairyRoomBuyEgg"},
+    {UIPanelEnum::UI_InsideRewardAd, "UI/insideRewardAd/InsideRewardAdPanel"},
+};
+
+constexpr std::string_view kHudButtons[] = {"foodPanelBtn", "miniGameBtn",  "fairyBtn",
+                                            "coinPanel",    "wheelCoinBtn", "getCoinRecBtn"};
+
+} // namespace
+
+DEW_REGISTER(GameUI)
+
+void GameUI::Prepare()
+{
+    using FindHelper::FindChild;
+    miniGameBtn = FindChild<MiniGameBtn>(this, "miniGameBtn");
+    coinPanel = FindChild<CT_CoinPanel>(this, "coinPanel");
+    wheelCoinBtn = FindChild<WheelCoinBtn>(this, "wheelCoinBtn");
+    getCoinRecBtn = FindChild<GetCoinRecBtn>(this, "getCoinRecBtn");
+    for (const std::string_view name : kHudButtons)
+        hudButtons.push_back(FindChild(this, name));
+
+    MyEvent::Instance().GetMyData.Add(this, &GameUI::OnGetMyData);
+    MyEvent::Instance().LoadSceneDone.Add(this, &GameUI::OnLoadSceneDone);
+}
+
+Ref<UIBase> GameUI::LoadPanel(UIPanelEnum panelType)
+{
+    for (const auto& [type, path] : PanelPathDic) {
+        if (type == panelType && Template::Exists(path)) {
+            const Ref<Object> panel = ObjectPool::Instance().CreateObject(
+                Template::Load(path), object().Position(), this);
+            return panel ? panel->Get<UIBase>() : nullptr;
+        }
+    }
+    return {};
+}
+
+Ref<UIBase> GameUI::ShowUI(UIPanelEnum panelType, const PanelArgs& args)
+{
+    const Ref<UIBase> panel = LoadPanel(panelType);
+    if (!panel) {
+        ReportError("找不到这个ui资源 {}", EnumName(panelType)); // "no such UI resource"
+        return {};
+    }
+
+    std::erase(uiIns_List, nullptr);
+    uiIns_List.push_back(panel);
+    if (!std::exchange(panel->isInit, true)) {
+        panel->panelType = panelType;
+        panel->Init();
+    }
+    panel->object().SetAsLastSibling();
+    panel->Show(args);
+    MyEvent::Instance().onShowedUI(panel);
+    return panel;
+}
+
+void GameUI::HideUI(Ref<UIBase> panel)
+{
+    if (!panel || std::erase(uiIns_List, panel) == 0)
+        return;
+    MyEvent::Instance().onHideUI(panel);
+    if (panel)
+        panel->Hide();
+}
+
+void GameUI::HideUI(UIPanelEnum panelType)
+{
+    const auto open = std::ranges::find_if(uiIns_List, [panelType](const Ref<UIBase>& panel) {
+        return panel && panel->panelType == panelType;
+    });
+    if (open == uiIns_List.end())
+        return;
+    const Ref<UIBase> panel = *open;
+    uiIns_List.erase(open);
+    panel->Hide();
+}
+
+void GameUI::OnGetMyData()
+{
+    ShowHudButtons(true);
+}
+
+void GameUI::OnLoadSceneDone(SceneNameType room)
+{
+    const bool show = room != SceneNameType::startGame && room != SceneNameType::miniGame;
+    ShowHudButtons(show);
+    if (veluSettingTf)
+        veluSettingTf->SetActive(show);
+}
+
+void GameUI::ShowHudButtons(bool show)
+{
+    for (const Ref<Object>& button : hudButtons) {
+        if (button)
+            button->SetActive(show);
+    }
+}
+
+} // namespace dewdrop

@@ -1,0 +1,102 @@
+#include "foundation/rooms/Loading.h"
+
+#include "foundation/tools/FindHelper.h"
+#include "foundation/tools/ObjectPool.h"
+#include "foundation/tools/RoutineUtils.h"
+#include "platform/ui/Image.h"
+#include "services/promo/LoadingPromoPage.h"
+#include "services/promo/PromoIconManager.h"
+
+namespace dewdrop {
+
+namespace {
+
+constexpr float kUngatedCloseSeconds = 0.5f;
+/// Frame times that should add up to the whole duration may fall short of it by rounding.
+constexpr double kRounding = 1e-6;
+
+struct Overlay {
+    Ref<Loading> instance;
+};
+
+} // namespace
+
+DEW_REGISTER(Loading)
+
+Loading& Loading::Instance()
+{
+    Ref<Loading>& instance = Service<Overlay>().instance;
+    if (!instance) {
+        instance = Template::Load("ui/Loading").Instantiate(Vec3(0))->Get<Loading>();
+        instance->object().KeepAcrossScenes();
+    }
+    return *instance;
+}
+
+bool Loading::IsShowing()
+{
+    const Ref<Loading> instance = Service<Overlay>().instance;
+    return instance && instance->object().ActiveSelf();
+}
+
+void Loading::Load_ByProgress(Load load)
+{
+    Open();
+    RoutineUtils::StartRoutine_z(Run(std::move(load)));
+}
+
+void Loading::Open()
+{
+    const Ref<Object> canvasPar = Find("Canvas");
+    loadPanel = ObjectPool::Instance().CreateObject(Template::Load("UI/uiLoading"),
+                                                    canvasPar->Position(), canvasPar);
+    loadPanel->SetLocalPosition(Vec3(0));
+    fillImg = FindHelper::FindChild<Image>(loadPanel, "fillImg");
+    hintRTf = RectTransform::Of(FindHelper::FindChild(loadPanel, "progress_hint"));
+    SetActive(true);
+
+    isShowDefLoad = !isShowDefLoad;
+    loadPanel->SetActive(isShowDefLoad);
+    loadingPage->SetActive(!isShowDefLoad);
+    if (PromoIconManager::Instance().ready)
+        loadingPage->Show();
+}
+
+Routine Loading::Run(Load load)
+{
+    ShowProgress(0);
+    co_await NextFrame();
+    CallBack<>(load.owner, load.onStart)();
+
+    for (double progress = 0; progress < 1 - kRounding && load.owner; co_await NextFrame()) {
+        progress =
+            std::min<double>(load.updateProgress(), progress + DeltaTime() / load.minDuration);
+        ShowProgress(static_cast<float>(progress));
+    }
+    CallBack<>(load.owner, load.onFinished)();
+
+    if (load.allowClose)
+        co_await Until([&] { return !load.owner || load.allowClose(); });
+    else
+        co_await Seconds(kUngatedCloseSeconds);
+    Close();
+}
+
+void Loading::ShowProgress(float progress)
+{
+    if (!isShowDefLoad)
+        return;
+    const Ref<RectTransform> fill = RectTransform::Of(fillImg);
+    const float width = fill->Size().x;
+    fillImg->fillAmount = progress;
+    hintRTf->SetAnchoredX(fill->AnchoredPosition().x - width / 2 + width * progress);
+}
+
+void Loading::Close()
+{
+    SetActive(false);
+    ObjectPool::Instance().MyDestory(std::exchange(loadPanel, nullptr));
+    loadingPage->SetActive(false);
+}
+
+} // namespace dewdrop

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <functional>
+
+namespace dewdrop {
+
+class Image;
+class LoadingPromoPage;
+class RectTransform;
+
+/// The loading overlay. It shows a progress panel and the promo page by turns.
+class Loading final : public Component {
+public:
+    DEW_COMPONENT(Component, loadingPage)
+
+    /// What the overlay waits for. The functions are called only while `owner` lives.
+    struct Load {
+        Owner owner;
+        /// From 0 to 1.
+        std::function<float()> updateProgress;
+        float minDuration = 0;
+        /// One frame after the overlay has opened.
+        std::function<void()> onStart{};
+        std::function<void()> onFinished{};
+        /// Without one the overlay closes half a second after `onFinished`.
+        std::function<bool()> allowClose{};
+    };
+
+    /// Made on first use, and kept for the run.
+    static Loading& Instance();
+    static bool IsShowing();
+
+    void Load_ByProgress(Load load);
+
+private:
+    void Open();
+    Routine Run(Load load);
+    void ShowProgress(float progress);
+    void Close();
+
+    Ref<LoadingPromoPage> loadingPage;
+    Ref<Object> loadPanel;
+    Ref<Image> fillImg;
+    Ref<RectTransform> hintRTf;
+    /// Whether this load shows the progress panel.
+    bool isShowDefLoad = false;
+};
+
+} // namespace dewdrop

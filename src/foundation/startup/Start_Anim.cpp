@@ -1,0 +1,56 @@
+#include "foundation/startup/Start_Anim.h"
+
+#include "foundation/analytics/MyFlurry.h"
+#include "foundation/record/SaveReadInfo.h"
+#include "foundation/startup/QuenvaleAnim.h"
+#include "services/ads/AdMobInterstitialAds.h"
+#include "services/ads/AdMobRewardedAds.h"
+#include "services/native/MyVersionChecker.h"
+#include "services/native/QuenUser.h"
+#include "services/promo/PromoIconManager.h"
+
+namespace dewdrop {
+
+namespace {
+
+void StartServices()
+{
+    MyFlurry::Instance().InitAnalytics();
+    AdMobInterstitialAds::InitAdmobUMP();
+    AdMobInterstitialAds::InitInterstitialAds(1);
+    AdMobRewardedAds::InitRewardAds(1);
+    MyVersionChecker::CheckVersion();
+    PromoIconManager::Instance().DoInit();
+    PromoIconManager::Instance().AnalyticsListener.Add(AppOwner(), &MyFlurry::LogEvent);
+}
+
+} // namespace
+
+DEW_REGISTER(Start_Anim)
+
+void Start_Anim::Begin()
+{
+    StartRoutine(StartUp());
+}
+
+Routine Start_Anim::StartUp()
+{
+    QuenvaleAnim::Instance()->onAnimFin.Add(this, &Start_Anim::QuenAnimPlayFin);
+    ++SavedRecord().openGameTimes;
+
+    QuenUser::ShowPrivacyAtFirst({this, [this] { privacyAgreed = true; }});
+    co_await Until([this] { return privacyAgreed; });
+    StartServices();
+
+    loadAcync = SceneLoad::Start(std::string(kMainScene));
+    loadAcync->allowActivation = false;
+    QuenvaleAnim::Instance()->PlayAnim();
+}
+
+void Start_Anim::QuenAnimPlayFin()
+{
+    if (loadAcync)
+        loadAcync->allowActivation = true;
+}
+
+} // namespace dewdrop

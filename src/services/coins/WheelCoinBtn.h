@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace dewdrop {
+
+/// The HUD button that opens the coin wheel.
+class WheelCoinBtn final : public Component {
+public:
+    DEW_COMPONENT(Component)
+
+    static void OnBtnClick();
+
+    void Begin() override;
+
+    /// The mark that today's free spin is still to be had.
+    Ref<Object> freeHintTf;
+};
+
+} // namespace dewdrop

@@ -1,0 +1,10 @@
+#include "services/native/QuenUser.h"
+
+namespace dewdrop::QuenUser {
+
+void ShowPrivacyAtFirst(const CallBack<>& callback)
+{
+    callback();
+}
+
+} // namespace dewdrop::QuenUser
