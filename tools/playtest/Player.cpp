@@ -42,7 +42,7 @@ std::optional<Rect> WorldRectOf(const Object& object)
 
 void Player::Step(int frames)
 {
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames && !interrupted(); ++i)
         app.Step();
 }
 

@@ -51,6 +51,9 @@ public:
     static void PutCamera(float x);
     bool Shot(const std::filesystem::path& pngFile);
 
+    /// While this holds, no frames are run.
+    std::function<bool()> interrupted = [] { return false; };
+
 private:
     void Send(HostEvent::Kind kind, int finger, Vec2 point);
     Vec2 Flip(Vec2 point) const;

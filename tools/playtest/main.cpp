@@ -1,1 +1,96 @@
-int main() {}
+#include "playtest/Commands.h"
+
+#include <CLI/CLI.hpp>
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+namespace dewdrop {
+namespace {
+
+volatile std::sig_atomic_t signalled = 0;
+
+/// Has SIGTERM and SIGINT end the run as `quit` does, in the midst of any command.
+void QuitOnSignals()
+{
+    for (const int number : {SIGTERM, SIGINT})
+        std::signal(number, [](int) { signalled = 1; });
+}
+
+/// Nothing at the end of the input, or after a signal.
+std::optional<std::string> ReadLine()
+{
+    constexpr int kSignalCheckMilliseconds = 50;
+    std::string line;
+    while (!signalled) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (poll(&input, 1, kSignalCheckMilliseconds) <= 0)
+            continue;
+        char letter = 0;
+        if (read(STDIN_FILENO, &letter, 1) != 1)
+            return line.empty() ? std::nullopt : std::optional(line);
+        if (letter == '\n')
+            return line;
+        line += letter;
+    }
+    return std::nullopt;
+}
+
+int Fail(std::string_view reason)
+{
+    fmt::print(stderr, "playtest: {}\n", reason);
+    return 2;
+}
+
+int Run(int argc, char** argv)
+{
+    ScriptedHost::Options options;
+    std::string size = "1920x1080";
+    std::string now;
+    bool verbose = false;
+    CLI::App flags("Plays Dewdrop Cottage by commands on stdin; see docs/playtest.md.");
+    flags.add_option("--data-dir", options.paths.data, "Where the game saves")->required();
+    flags.add_option("--settings", options.paths.settings, "Overrides for the build settings")
+        ->check(CLI::ExistingFile);
+    flags.add_option("--seed", options.seed, "For the game's dice");
+    flags.add_option("--size", size, "The screen, as WIDTHxHEIGHT");
+    flags.add_option("--now", now, "The local time at the start, as 2026-03-01T10:00:00");
+    flags.add_flag("--verbose", verbose, "Keep the developer log on");
+    CLI11_PARSE(flags, argc, argv);
+
+    if (std::sscanf(size.c_str(), "%4dx%4d", &options.size.x, &options.size.y) != 2 ||
+        options.size.x < 1 || options.size.y < 1)
+        return Fail("--size takes WIDTHxHEIGHT");
+    const auto start = now.empty() ? options.now : ScriptedHost::ParseLocalTime(now);
+    if (!start)
+        return Fail("--now takes a time such as 2026-03-01T10:00:00");
+    options.now = *start;
+    std::error_code error;
+    std::filesystem::create_directories(options.paths.data, error);
+    if (error)
+        return Fail(fmt::format("cannot use {}: {}", options.paths.data.string(), error.message()));
+
+    QuitOnSignals();
+    Player player(options);
+    player.interrupted = [] { return signalled != 0; };
+    SetLogVerbose(verbose);
+    player.Launch();
+    while (!App::Current().QuitRequested()) {
+        const auto line = ReadLine();
+        if (!line)
+            break;
+        std::cout << RunCommand(player, *line).Dump() << std::endl;
+    }
+    return 0;
+}
+
+} // namespace
+} // namespace dewdrop
+
+int main(int argc, char** argv)
+{
+    return dewdrop::Run(argc, argv);
+}
