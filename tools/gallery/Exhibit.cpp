@@ -2,7 +2,11 @@
 
 #include "ContactSheet.h"
 #include "Stage.h"
+#include "platform/app/Content.h"
+#include "platform/core/Strings.h"
 #include "platform/render/atlas/SpriteLibrary.h"
+#include "platform/skeleton/Animator.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "playtest/Player.h"
 
 namespace dewdrop {
@@ -15,6 +19,20 @@ Ref<ContactSheet> NewSheet()
     const Ref<Object> object = Object::Create("contactSheet");
     object->SetActive(false);
     return object->Add<ContactSheet>();
+}
+
+Ref<SkeletonAnimation> ShowSkeleton(const std::string& path, Stage& stage)
+{
+    Ref<SkeletonAnimation> skeleton;
+    if (Content::Locate(fmt::format("{}/{}", Rig::kFolder, path))) {
+        skeleton = Object::Create("skeleton")->Add<SkeletonAnimation>();
+        skeleton->SetRig(Rig::Load(path));
+    } else if (Template::Exists(path)) {
+        skeleton = stage.Show(path)->GetInChildren<SkeletonAnimation>();
+    }
+    if (!skeleton || !skeleton->GetRig())
+        throw std::runtime_error(fmt::format("\"{}\" is no rig, nor a template with one", path));
+    return skeleton;
 }
 
 } // namespace
@@ -57,14 +75,48 @@ TexturePtr PictureTemplate(const Request& request, Player& player)
     return sheet->Print(request.background);
 }
 
-TexturePtr PictureRig(const Request&, Player&)
+TexturePtr PictureRig(const Request& request, Player& player)
 {
-    throw std::runtime_error("rigs cannot be pictured yet");
+    Stage stage(request, player);
+    const Ref<SkeletonAnimation> skeleton = ShowSkeleton(request.paths.front(), stage);
+    skeleton->defaultMix = 0;
+    for (const std::string_view choice : request.slots) {
+        const auto sides = Split(choice, '=');
+        skeleton->SetAttachment(sides.front(), sides.size() > 1 ? sides[1] : "");
+    }
+
+    std::vector<std::string> names(request.paths.begin() + 1, request.paths.end());
+    if (names.empty()) {
+        for (const Rig::Animation& animation : skeleton->GetRig()->animations)
+            names.push_back(animation.name);
+    }
+    const Ref<ContactSheet> sheet = NewSheet();
+    for (const std::string& name : names) {
+        if (!skeleton->HasAnimation(name))
+            throw std::runtime_error(fmt::format("the rig has no animation \"{}\"", name));
+        sheet->AddHeading(name);
+        stage.Film([&] { skeleton->SetAnimation(0, name, true); },
+                   request.seconds.value_or(skeleton->DurationOf(name)), *sheet);
+    }
+    return sheet->Print(request.background);
 }
 
-TexturePtr PictureClip(const Request&, Player&)
+TexturePtr PictureClip(const Request& request, Player& player)
 {
-    throw std::runtime_error("clips cannot be pictured yet");
+    const ClipPtr clip = Clip::Load(request.paths.front());
+    if (!clip || request.paths.size() != 2)
+        throw std::runtime_error("name a clip, and then a template to play it on");
+    Stage stage(request, player);
+    const auto start = [&] {
+        Object& target = Stage::Part(*stage.Show(request.paths.back()), request.on);
+        const Ref<Animator> own = target.Get<Animator>();
+        const Ref<Animator> animator = own ? own : target.Add<Animator>();
+        animator->randomStart = false;
+        animator->Play(clip);
+    };
+    const Ref<ContactSheet> sheet = NewSheet();
+    stage.Film(start, request.seconds.value_or(clip->duration), *sheet);
+    return sheet->Print(request.background);
 }
 
 } // namespace dewdrop

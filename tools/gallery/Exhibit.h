@@ -25,7 +25,7 @@ struct Request {
     // Strips of frames.
     std::optional<int> frames;
     std::vector<std::string> slots;
-    std::string on;
+    std::string on = ".";
 };
 
 /// Each of these throws `std::runtime_error` when what is asked for does not exist.

@@ -4,6 +4,8 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/frame/FrameBuilder.h"
+#include "platform/skeleton/Animator.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
@@ -31,7 +33,7 @@ void RemoveBehaviour(Object& root)
 {
     for (const Ref<Component>& component : root.GetAllInChildren<Component>(Search::All)) {
         if (!IsAnyOf<Renderer, SortingGroup, DrawScope, SpriteMask, Camera, RectTransform, Layout,
-                     ScrollView, TextEffect>(*component))
+                     ScrollView, TextEffect, Animator, BoneFollower>(*component))
             component->DestroyComponent();
     }
 }
@@ -40,16 +42,6 @@ bool NeedsCanvas(Object& root)
 {
     const auto graphic = root.GetInChildren<Graphic>(Search::All);
     return graphic && !graphic->GetInParent<Canvas>();
-}
-
-void SwitchAll(Object& root, const std::vector<std::string>& names, bool active)
-{
-    for (const std::string& name : names) {
-        const Ref<Object> found = root.Find(name) ? root.Find(name) : root.FindDeep(name);
-        if (!found)
-            throw std::runtime_error(fmt::format("{} has no object \"{}\"", root.Name(), name));
-        found->SetActive(active);
-    }
 }
 
 Rect Padded(const Rect& rect)
@@ -90,11 +82,21 @@ Ref<Object> Stage::Show(const std::string& path)
     player.Step();
 
     root->SetActive(true);
-    SwitchAll(*root, request.show, true);
-    SwitchAll(*root, request.hide, false);
+    for (const std::string& name : request.show)
+        Part(*root, name).SetActive(true);
+    for (const std::string& name : request.hide)
+        Part(*root, name).SetActive(false);
     holder->SetActive(true);
     player.Step(2);
     return root;
+}
+
+Object& Stage::Part(Object& root, const std::string& name)
+{
+    const Ref<Object> found = root.Find(name) ? root.Find(name) : root.FindDeep(name);
+    if (!found)
+        throw std::runtime_error(fmt::format("{} has no object \"{}\"", root.Name(), name));
+    return *found;
 }
 
 Rect Stage::InkBounds()

@@ -16,6 +16,8 @@ public:
 
     /// Puts a template on the stage, on a canvas if it is UI, in place of what was there.
     Ref<Object> Show(const std::string& path);
+    /// By its path, or else by its name at any depth.
+    static Object& Part(Object& root, const std::string& name);
     /// Around all that is drawn now.
     Rect InkBounds();
     /// As the player would see it, or zoomed out as far as it takes to see it all.

@@ -18,6 +18,7 @@ constexpr const char* kExamples = R"(Examples:
   gallery template SceneObjs/backyard --camera -40 --span 60
   gallery template Effect/bigSmoke --frames 8 --seconds 1.5
   gallery rig fairy/fairy zou pao --slot hair=hair_a1     all animations, if none is named
+  gallery rig furniture/furn_slide        the first skeleton of a template, in its place
   gallery clip egg/sway fairyEgg/fairyEgg_ --on shell)";
 
 /// A data folder for whatever the pictured game code saves.
