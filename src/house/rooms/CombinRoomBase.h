@@ -4,6 +4,7 @@
 #include "foundation/rooms/ScenePlayItem.h"
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace dewdrop {
@@ -103,7 +104,7 @@ private:
     Ref<RoomLitter> litter;
     std::vector<Ref<RoomDoor>> roomDoors;
     /// The pieces that have had their gift box in this run.
-    std::vector<FurnBaseNameType> wasUnlockedFurns;
+    std::set<FurnBaseNameType> wasUnlockedFurns;
     int creatFurnGiftAudioId = -1;
 };
 

@@ -28,7 +28,7 @@ class RoomLitter final : public Component {
 public:
     DEW_COMPONENT(Component)
 
-    static constexpr int maxTrashCount = 20;
+    static constexpr std::size_t maxTrashCount = 20;
 
     /// Lays out the saved pieces, and adds more for the time that the game was closed.
     void InitCreatTrash(Ref<CombinRoomBase> home);
@@ -45,6 +45,7 @@ public:
 
 private:
     SceneTrashSaveData& Saved() const;
+    bool IsFull() const { return sceneTrashs.size() >= maxTrashCount; }
     void DropAndRecord();
     Routine CreatTrashIE();
 
