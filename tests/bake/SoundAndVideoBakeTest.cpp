@@ -22,7 +22,7 @@ TEST_F(SoundAndVideoBakeTest, BrokenSourcesFailTheBakeWithFileAndLine)
          ":4: |: a bar of 1"},
         {"sounds/kazoo.recipes", "sound a\n notes kazoo C4", ":2: kazoo: unknown instrument"},
         {"sounds/typo.recipes", "sound a\n tone length=1 pitch=9 gian=3", ":2: tone: has no use"},
-        {"sounds/effect.recipes", "sound a\n tone length=1 pitch=9\n fx oops",
+        {"sounds/effect.recipes", "sound a\n tone length=1 pitch=9\n fx reverb lots",
          ":2: tone: sox fail"},
         {"sounds/twice.recipes", "sound a\nsound a", ":2: sound: a second recipe"},
         {"video/key.svg", svg + "\n<g data-x='1 0, 0 5'/></svg>", ":2: data-x: bad key"},

@@ -137,6 +137,14 @@ void AudioManager::StopAllSound()
     }
 }
 
+void AudioManager::StopEarlierSounds()
+{
+    for (const Ref<AudioSourceItem>& item : SourceItems) {
+        if (item && !item->IsFresh())
+            item->Stop();
+    }
+}
+
 bool AudioManager::IsPlaying(int id) const
 {
     return FindSource(id) != nullptr;

@@ -42,6 +42,8 @@ public:
     void StopSound(int id);
     /// The music goes on.
     void StopAllSound();
+    /// Like `StopAllSound`, but the answer to the touch that has just happened is still heard.
+    void StopEarlierSounds();
     bool IsPlaying(int id) const;
     void ChangeSoundVolume(float volume);
 

@@ -29,6 +29,8 @@ int AudioSourceItem::Play(const Request& request)
         object().SetPosition(Vec3(*request.worldX, 0, 0));
         audioSource->rollOff = kRollOff;
     }
+    requestFrame = FrameCount();
+    endsByItself = request.autoKill && !request.loop;
     const int id = audioId;
     startSoundCoro = StartRoutine(StartSound(request));
     return id;

@@ -22,6 +22,9 @@ public:
     /// Below 0 once the sound has ended or was stopped.
     int Id() const { return audioId; }
 
+    /// Holds a sound that ends by itself and was asked for in this frame or the one before.
+    bool IsFresh() const { return endsByItself && FrameCount() - requestFrame <= 1; }
+
     void Take(int id);
     /// Gives the id.
     int Play(const Request& request);
@@ -41,7 +44,9 @@ private:
     Ref<AudioSource> audioSource;
     RoutineHandle startSoundCoro;
     RoutineHandle stopSoundsCoro;
+    std::int64_t requestFrame = 0;
     int audioId = -1;
+    bool endsByItself = false;
     bool isCollect = false;
 };
 

@@ -49,7 +49,7 @@ float RoomSwitch::Progress() const
 
 void RoomSwitch::OnStart()
 {
-    AudioManager::Instance().StopAllSound();
+    AudioManager::Instance().StopEarlierSounds();
     if (sceneObjTempRequest && sceneObjTempRequest->IsDone())
         OnRoomLoaded();
     else if (sceneObjTempRequest)

@@ -72,6 +72,19 @@ TEST_F(AudioManagerTest, CallbackRunsOnlyForAVoiceThatEndsByItselfAndMayStartThe
     EXPECT_THAT(Take(Happening::Sound), ElementsAre("praise1", "praise2", "praise3"));
 }
 
+TEST_F(AudioManagerTest, LeavingARoomSparesOnlyTheSoundOfTheButtonThatDidIt)
+{
+    audio.PlaySound(SoundType::bath);
+    Step(5);
+    audio.PlaySound(SoundType::huasa, true);
+    audio.PlaySound(SoundType::BackBtn);
+    Step();
+    audio.StopEarlierSounds();
+    Step();
+    ASSERT_EQ(Sounding().size(), 1u);
+    EXPECT_EQ(Sounding().front()->Clip().name, "BackBtn");
+}
+
 TEST_F(AudioManagerTest, PlacedSoundPansAndFadesAsTheListenerMoves)
 {
     const int id = audio.PlaySound_3D(SoundType::sleep, {5, 3}, true);

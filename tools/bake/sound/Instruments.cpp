@@ -107,7 +107,6 @@ Wave RenderNotes(const RecipeLine& layer, const RecipeLine& heading)
         layer.verb.Fail("expected an instrument and notes");
     const double step = layer.Positive("step", heading.Positive("step", kDefaultStep));
     const int bar = static_cast<int>(layer.Number("bar", heading.Number("bar", 0)));
-    const int transpose = static_cast<int>(layer.Number("transpose", 0));
     const double ring = layer.Number("ring", 0);
     if (ring <= -step)
         layer.verb.Fail("ring leaves nothing of a step");
@@ -119,8 +118,8 @@ Wave RenderNotes(const RecipeLine& layer, const RecipeLine& heading)
         const int velocity = note.accented ? kAccentVelocity
                              : startsBar   ? kBarVelocity
                                            : kPlainVelocity;
-        events.push_back({note.firstStep * step, velocity, note.key + transpose});
-        events.push_back({ReleaseTime(note, score, step, ring), 0, note.key + transpose});
+        events.push_back({note.firstStep * step, velocity, note.key});
+        events.push_back({ReleaseTime(note, score, step, ring), 0, note.key});
     }
     std::sort(events.begin(), events.end());
 

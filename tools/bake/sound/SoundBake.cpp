@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise this when the same recipe should bake differently.
-constexpr std::uint64_t kSoundVersion = 2;
+constexpr std::uint64_t kSoundVersion = 3;
 
 struct Clip {
     std::string output;

@@ -10,7 +10,8 @@ namespace {
 
 constexpr double kLoudnessWindow = 0.1;
 constexpr float kBassFilterPole = 0.98f; // about 140 Hz
-constexpr double kInaudibleAtStart = -33;
+/// Low enough to keep a soft "s" or "th" at the start of a word.
+constexpr double kInaudibleAtStart = -50;
 constexpr double kInaudibleAtEnd = -42;
 constexpr double kEndFade = 0.04;
 

@@ -163,21 +163,25 @@ void Storyboard::Pose(pugi::xml_node source, pugi::xml_node copy, double seconds
 double Storyboard::ValueAt(pugi::xml_node node, const char* track, double seconds,
                            double rest) const
 {
-    std::optional<Key> before;
-    std::istringstream keys(node.attribute(track).value());
-    for (std::string written; std::getline(keys, written, ',');) {
+    std::vector<Key> keys;
+    std::istringstream list(node.attribute(track).value());
+    for (std::string written; std::getline(list, written, ',');) {
         const std::optional<Key> key = ParseKey(written);
-        if (!key || (before && key->seconds <= before->seconds))
+        if (!key || (!keys.empty() && key->seconds <= keys.back().seconds))
             Reject(node.offset_debug(), fmt::format("{}: bad key \"{}\"", track, written));
-        if (seconds < key->seconds) {
-            if (!before)
-                return key->value;
-            const double progress = (seconds - before->seconds) / (key->seconds - before->seconds);
-            return std::lerp(before->value, key->value, before->curve(progress));
-        }
-        before = key;
+        keys.push_back(*key);
     }
-    return before ? before->value : rest;
+    if (keys.empty())
+        return rest;
+
+    const auto after = std::ranges::upper_bound(keys, seconds, {}, &Key::seconds);
+    if (after == keys.begin())
+        return after->value;
+    const Key& before = *std::prev(after);
+    if (after == keys.end())
+        return before.value;
+    const double progress = (seconds - before.seconds) / (after->seconds - before.seconds);
+    return std::lerp(before.value, after->value, before.curve(progress));
 }
 
 void Storyboard::Reject(std::ptrdiff_t offset, std::string_view why) const
