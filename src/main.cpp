@@ -75,8 +75,8 @@ int main(int argc, char** argv)
     flags.add_option("--size", options.size, "The window's size (1280x720)")->type_name("WxH");
     flags.add_option("--data-dir", options.paths.data, "Where the game is saved")->type_name("DIR");
     flags.add_option("--settings", options.paths.settings, "JSON that overrides the settings")
-        ->type_name("")
-        ->check(CLI::ExistingFile);
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile.description(""));
     flags.add_flag("--verbose", options.verbose, "Keep the developer log on");
     flags.failure_message([](const CLI::App*, const CLI::Error& error) {
         return fmt::format("dewdrop: {} (see --help)\n", error.what());

@@ -99,6 +99,17 @@ TEST_F(ArtBakeTest, TilesShowNoSeamsAtAnyZoom)
     }
 }
 
+TEST_F(ArtBakeTest, ADamagedPageIsReportedOnceAndTheGameGoesOn)
+{
+    WriteSheet("a/one", "<g id='s'><rect width='300' height='300' fill='#fff'/></g>");
+    ASSERT_TRUE(Bake()) << said;
+    fs::resize_file(folder / "content/art/a.0.page", 12);
+    Build(R"({"components": {"Camera": {}, "SpriteRenderer": {"sprite": "a/one/s"}}})");
+    EXPECT_TRUE(CaptureScreen());
+    EXPECT_TRUE(CaptureScreen());
+    EXPECT_THAT(Take(Happening::Error), testing::ElementsAre(HasSubstr("a.0.page")));
+}
+
 TEST_F(ArtBakeTest, ABrokenSheetFailsWithFileAndPlace)
 {
     const std::pair<const char*, const char*> cases[] = {

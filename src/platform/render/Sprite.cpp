@@ -3,6 +3,7 @@
 #include "platform/app/App.h"
 #include "platform/app/Log.h"
 #include "platform/render/atlas/AtlasFormat.h"
+#include "platform/render/atlas/PageReader.h"
 #include "platform/render/atlas/SpriteLibrary.h"
 #include "platform/render/gl/GlDevice.h"
 
@@ -17,6 +18,20 @@ void MakeAlphaStraight(std::span<std::uint8_t> bytes)
         for (std::size_t channel = i; alpha != 0 && channel < i + 3; ++channel)
             bytes[channel] = std::min(255, (bytes[channel] * 255 + alpha / 2) / alpha);
     }
+}
+
+void CopyFromPage(const Texture& page, IVec2 corner, Texture& copy)
+{
+    PageReader reader(page.PageFile());
+    std::vector<std::uint8_t> row(AtlasLevelBytes(page.Width(), 1, 0));
+    const std::size_t rowBytes = AtlasLevelBytes(copy.Width(), 1, 0);
+    for (int y = -corner.y; y < copy.Height(); ++y) {
+        reader.Read(row);
+        if (y >= 0)
+            std::copy_n(&row[AtlasLevelBytes(corner.x, 1, 0)], rowBytes,
+                        &copy.Bytes()[y * rowBytes]);
+    }
+    MakeAlphaStraight(copy.Bytes());
 }
 
 } // namespace
@@ -70,20 +85,11 @@ TexturePtr Sprite::ToTexture() const
     const Texture& source = *data->texture;
     const IVec2 low = glm::round(data->uv.min * Vec2(source.Size()));
     const IVec2 high = glm::round(data->uv.max * Vec2(source.Size()));
-    std::vector<std::uint8_t> page;
-    if (source.IsAtlasPage())
-        page = source.ReadPage(AtlasLevelBytes(source.Width(), high.y, 0));
-    const std::span<const std::uint8_t> texels = source.IsAtlasPage() ? page : source.Bytes();
-
     TexturePtr copy = Texture::Create(high.x - low.x, high.y - low.y);
-    const std::size_t rowBytes = AtlasLevelBytes(copy->Width(), 1, 0);
-    for (int y = 0; y < copy->Height(); ++y) {
-        const std::size_t start = std::size_t((low.y + y) * source.Width() + low.x);
-        std::ranges::copy(texels.subspan(start * kBytesPerTexel, rowBytes),
-                          &copy->Bytes()[y * rowBytes]);
-    }
     if (source.IsAtlasPage())
-        MakeAlphaStraight(copy->Bytes());
+        CopyFromPage(source, low, *copy);
+    else
+        std::ranges::copy(source.Bytes().first(copy->Bytes().size()), copy->Bytes().begin());
     return copy;
 }
 

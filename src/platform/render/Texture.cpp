@@ -1,13 +1,8 @@
 #include "platform/render/Texture.h"
 
-#include "platform/app/Log.h"
 #include "platform/render/atlas/AtlasFormat.h"
 
-#include <zstd.h>
-
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace dewdrop {
@@ -81,24 +76,6 @@ std::pair<int, int> Texture::TakeAppliedRows()
     const int low = std::exchange(appliedLow, kLargestSide);
     const int high = std::exchange(appliedHigh, -1);
     return {low, std::max(0, high - low + 1)};
-}
-
-std::vector<std::uint8_t> Texture::ReadPage(std::size_t count) const
-{
-    std::ostringstream file;
-    file << std::ifstream(pageFile, std::ios::binary).rdbuf();
-    const std::string packed = std::move(file).str();
-
-    std::vector<std::uint8_t> texels(count);
-    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> stream(ZSTD_createDCtx(),
-                                                                      &ZSTD_freeDCtx);
-    ZSTD_inBuffer in{packed.data(), packed.size(), 0};
-    ZSTD_outBuffer out{texels.data(), texels.size(), 0};
-    if (ZSTD_isError(ZSTD_decompressStream(stream.get(), &out, &in)) || out.pos < count) {
-        ReportError("the atlas page {} is missing or damaged", pageFile.string());
-        std::ranges::fill(texels, 0);
-    }
-    return texels;
 }
 
 } // namespace dewdrop

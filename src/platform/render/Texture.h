@@ -54,8 +54,7 @@ public:
     // For the renderer.
 
     bool IsAtlasPage() const { return !pageFile.empty(); }
-    /// The first `count` bytes of an atlas page. A damaged page is reported and reads as clear.
-    std::vector<std::uint8_t> ReadPage(std::size_t count) const;
+    const std::filesystem::path& PageFile() const { return pageFile; }
     /// The rows applied since the last call, as first and count.
     std::pair<int, int> TakeAppliedRows();
 

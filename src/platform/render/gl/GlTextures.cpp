@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlTextures.h"
 
 #include "platform/render/atlas/AtlasFormat.h"
+#include "platform/render/atlas/PageReader.h"
 
 #include <GLES3/gl3.h>
 
@@ -10,17 +11,21 @@ namespace {
 
 /// About half of the memory that the whole game may take.
 constexpr std::size_t kPageBudget = std::size_t{190} << 20;
+constexpr int kStripRows = 64;
 
 void UploadPage(const Texture& page)
 {
-    const auto [width, height] = std::pair(page.Width(), page.Height());
-    const std::vector<std::uint8_t> levels = page.ReadPage(AtlasPageBytes(width, height));
-    glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, width, height);
-    const std::uint8_t* texels = levels.data();
+    glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, page.Width(), page.Height());
+    PageReader reader(page.PageFile());
+    std::vector<std::uint8_t> strip(AtlasLevelBytes(page.Width(), kStripRows, 0));
     for (int level = 0; level < kAtlasLevels; ++level) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width >> level, height >> level, GL_RGBA,
-                        GL_UNSIGNED_BYTE, texels);
-        texels += AtlasLevelBytes(width, height, level);
+        const IVec2 size = page.Size() >> level;
+        for (int y = 0; y < size.y; y += kStripRows) {
+            const int rows = std::min(kStripRows, size.y - y);
+            reader.Read(std::span(strip).first(AtlasLevelBytes(size.x, rows, 0)));
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            strip.data());
+        }
     }
 }
 
