@@ -19,6 +19,7 @@ public:
 
     void Prepare() override;
     void Begin() override;
+    void LateTick() override;
 
     /// Gives the egg its type and picture, but does not yet let it be tapped.
     void InitEggSpr(FairyType type);
@@ -35,6 +36,7 @@ private:
     void CreatFairy();
 
     Ref<SpriteRenderer> eggSR;
+    Ref<Object> shadow;
     /// The cracks, one for each tap.
     std::vector<Ref<SpriteRenderer>> splitSRs;
     Tween rotateSeq;

@@ -22,10 +22,9 @@ public:
 
     void Begin() override;
     void Teardown() override;
-    void InitCreatEgg(const OwnedFairyDetail& egg) override;
-    void OnCloseLoading(SceneNameType sceneType) override;
 
-    /// Saves a new egg, which grows at the end of the row and is ready at once.
+    /// Saves a new egg, which grows at the end of the row and is ready at once. A type that is
+    /// owned already gets no second egg.
     Ref<FairyEgg> CreatEgg(FairyType type);
     Ref<FairyEgg> CreatEgg(const OwnedFairyDetail& egg);
     /// Saves a new egg and reveals it. `onFullCover` runs once the reveal hides the room.
@@ -42,6 +41,9 @@ private:
         Ref<Object> frame;
         Ref<SpriteRenderer> paintSR;
     };
+
+    void InitCreatEgg(const OwnedFairyDetail& egg) override;
+    void OnCloseLoading(SceneNameType sceneType) override;
 
     static void AddLockedEggs();
     static void SaveNewEgg(const OwnedFairyDetail& egg);

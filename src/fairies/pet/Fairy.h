@@ -11,7 +11,7 @@ class HintBubbleFairy;
 class InterFurniture;
 class MyCollButton;
 class NavAgent;
-class Skeleton;
+class SkeletonAnimation;
 class TrackEntry;
 
 /// A fairy pet. Left alone she follows one purpose after another; a child can carry her, feed her
@@ -84,7 +84,7 @@ public:
     Ref<Fairy> tarTalkFairy;
     /// Enabled only while she walks.
     Ref<NavAgent> agent;
-    Ref<Skeleton> skAnim;
+    Ref<SkeletonAnimation> skAnim;
 
 private:
     FairyPurposeType StartPurpose(FairyPurposeType purpose);

@@ -9,7 +9,7 @@
 namespace dewdrop {
 
 class Fairy;
-class Skeleton;
+class SkeletonAnimation;
 
 /// Makes and dresses fairies. All of them share one skeleton, and differ only in what its slots
 /// show, which the clothes table says.
@@ -25,21 +25,21 @@ public:
 
     /// Shows the type's body.
     static void ChangeSlot(Ref<Fairy> fairy);
-    static void ChangeSlot(FairyType type, Ref<Skeleton> skeleton);
+    static void ChangeSlot(FairyType type, Ref<SkeletonAnimation> skeleton);
 
     /// Puts on what the saved record says she wears, or her default clothes if it says nothing.
     static void ChangeClothes(Ref<Fairy> fairy);
-    static void ChangeClothes(FairyType type, Ref<Skeleton> skeleton);
+    static void ChangeClothes(FairyType type, Ref<SkeletonAnimation> skeleton);
     /// Puts one item on.
-    static void ChangeClothes(Ref<Skeleton> skeleton, ClothesPartType part,
+    static void ChangeClothes(Ref<SkeletonAnimation> skeleton, ClothesPartType part,
                               std::string_view clothesName);
 
     /// Lays the type's default clothes over whatever the skeleton shows.
     static void WearDefaultClothes(Ref<Fairy> fairy);
-    static void WearDefaultClothes(FairyType type, Ref<Skeleton> skeleton);
+    static void WearDefaultClothes(FairyType type, Ref<SkeletonAnimation> skeleton);
 
     /// An empty name clears the slot, and gives false.
-    static bool SetAttachment(Ref<Skeleton> skeleton, std::string_view slot,
+    static bool SetAttachment(Ref<SkeletonAnimation> skeleton, std::string_view slot,
                               std::string_view attachment);
     /// What the type's body shows in a slot; empty for nothing.
     static std::string_view BodyAttachment(FairyType type, std::string_view slot);

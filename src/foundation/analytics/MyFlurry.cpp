@@ -67,12 +67,18 @@ void MyFlurry::EndTime(std::string_view name)
     timers.erase(timer);
 }
 
+std::string MyFlurry::NameOf(FairyType fairyType)
+{
+    std::string name(EnumName(fairyType));
+    for (char& letter : name)
+        letter = static_cast<char>(std::toupper(letter));
+    return name;
+}
+
 void MyFlurry::LogGetEggCount(FairyType fairyType, std::optional<int> eggCount)
 {
     const int count = eggCount ? *eggCount : static_cast<int>(SavedRecord().ownedFairys.size());
-    std::string type(EnumName(fairyType));
-    for (char& letter : type)
-        letter = static_cast<char>(std::toupper(letter));
+    const std::string type = NameOf(fairyType);
 
     LogEvent(fmt::format("获得{0}个蛋的人数", count)); // "players with N eggs"
     LogEvent(fmt::format("获得{0}的人数", type));      // "players with this fairy"

@@ -20,6 +20,8 @@ public:
     static void EndTime(std::string_view name);
     /// Reports a new egg. Without a count, that of all owned fairies and eggs is sent.
     static void LogGetEggCount(FairyType fairyType, std::optional<int> eggCount = {});
+    /// A fairy type as event names spell it: "A2".
+    static std::string NameOf(FairyType fairyType);
 };
 
 } // namespace dewdrop
