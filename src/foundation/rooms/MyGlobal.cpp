@@ -13,6 +13,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/EventSystem.h"
+#include "play/camera/MoveCam.h"
+#include "play/items/Goods.h"
 
 namespace dewdrop {
 
@@ -122,11 +124,11 @@ Sprite MyGlobal::GetClothesSpr(std::string_view clothesPieceName)
     return Sprite::Find("yifu/clothes", clothesPieceName);
 }
 
-Vec2 MyGlobal::Fit_InScene(Ref<Goods>, Vec2 dropPos) const
+Vec2 MyGlobal::Fit_InScene(Ref<Goods> dropGoods, Vec2 dropPos) const
 {
     if (!leftRange || !rightDownRange)
         return dropPos;
-    const Ref<Collider> collider = nullptr;
+    const Ref<Collider> collider = dropGoods->this_Coll2D();
     const float margin = collider ? collider->Bounds().Extents().x : 0;
     const Vec2 rightDown = rightDownRange->Position();
     return {Clamp(dropPos.x, leftRange->Position().x + margin, rightDown.x - margin),
@@ -137,7 +139,7 @@ void MyGlobal::MoveY(bool positive, float duration)
 {
     moveYTween.Kill();
     const ObjectOf camera = referenceCamera();
-    const Ref<Object> path = nullptr;
+    const Ref<Object> path = MoveCam::Instance().camPath_Tf();
     moveYTween = Tween::MoveY(path ? path : camera, positive ? kLoweredViewY : 0, duration)
                      .SetEase(positive ? Ease::InQuad : Ease::OutQuart);
     if (path) {

@@ -1,6 +1,7 @@
 #include "foundation/rooms/SceneProperty.h"
 
 #include "platform/render/Camera.h"
+#include "play/camera/MoveCam.h"
 
 namespace dewdrop {
 
@@ -14,7 +15,7 @@ Ref<Camera> SceneProperty::MainCam()
 void SceneProperty::SetCamPosX(float posX)
 {
     if (const Ref<Camera> camera = MainCam())
-        camera->object().SetPosition(Vec2(posX, 0));
+        camera->object().SetPosition(Vec2(posX, MoveCam::Instance().GetYPosInLine(posX)));
 }
 
 Vec2 SceneProperty::HalfScreen()

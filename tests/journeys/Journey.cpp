@@ -1,0 +1,130 @@
+#include "journeys/Journey.h"
+
+#include "foundation/config/ConfigManager.h"
+#include "foundation/rooms/DontDestory.h"
+#include "foundation/rooms/Loading.h"
+#include "foundation/rooms/MyGlobal.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace dewdrop {
+
+namespace {
+
+void Unpack(MyDataInfo& record, SceneNameType room, FurnBaseNameType piece)
+{
+    if (!record.FindFurniture(room, piece))
+        record.unlockFurnDic[room].push_back({piece, false, FurnGiftType::furnGiftBox1});
+    record.FindFurniture(room, piece)->isOpenGiftBox = true;
+}
+
+} // namespace
+
+MyDataInfo Records::TutorialDone(const std::vector<FairyType>& grown)
+{
+    using enum FurnBaseNameType;
+
+    MyDataInfo record = MyDataInfo::FirstRun();
+    record.firstInGame = false;
+    record.getInAppReviewList = {true, true};
+    record.finNoobGuide = EnumValues<NoobGuideEnum>();
+    record.isUnlockYardDoor = true;
+    for (const auto piece : {furn_trampoline, furn_xjyyy, furn_combinMachine})
+        Unpack(record, SceneNameType::fairyRoom, piece);
+    Unpack(record, SceneNameType::backyard, furn_plantField);
+
+    record.ownedFairys.clear();
+    for (const FairyType type : grown) {
+        record.ownedFairys.push_back(
+            {.fairyType = type, .parSceneType = SceneNameType::fairyRoom, .isGrowUp = true});
+    }
+    return record;
+}
+
+MyDataInfo Records::AllOpen(const std::vector<FairyType>& grown)
+{
+    MyDataInfo record = TutorialDone(grown);
+    for (const auto& row : ConfigManager::Instance().GetConfigModels<FurnUnlockSortConfigModel>())
+        Unpack(record, row.sceneType, row.furnType);
+    for (const auto& [food, seeds] : record.ownSeedDic) {
+        if (!record.foodCount.contains(food))
+            record.foodCount[food] = 5;
+    }
+    return record;
+}
+
+void Journey::OpenTitle()
+{
+    player->Launch();
+    Step(4);
+    Tap("bg");
+    Await("enterBtn");
+    Wait(0.7f);
+}
+
+void Journey::Play()
+{
+    OpenTitle();
+    Tap("enterBtn");
+    WaitForRoom(SceneNameType::fairyRoom);
+}
+
+void Journey::Play(MyDataInfo record)
+{
+    SaveReadInfo::Instance().CreateJson(std::move(record));
+    Play();
+}
+
+void Journey::Enter(SceneNameType room)
+{
+    DontDestory::Instance().LoadSceneFakeAsync(room, true);
+    WaitForRoom(room);
+}
+
+void Journey::WaitForRoom(SceneNameType room)
+{
+    Await([room] { return Room() == room && !Loading::IsShowing(); }, EnumName(room));
+}
+
+SceneNameType Journey::Room()
+{
+    const Ref<MyGlobal> global = FindInScene<MyGlobal>();
+    return global ? global->ActiveScene_Enum : SceneNameType::None;
+}
+
+Ref<Object> Journey::Await(std::string_view word, float timeoutSeconds)
+{
+    Await([word] { return Player::Find(word) != nullptr; }, word, timeoutSeconds);
+    return Player::Find(word);
+}
+
+void Journey::Await(const std::function<bool()>& condition, std::string_view what,
+                    float timeoutSeconds)
+{
+    if (!player->WaitUntil(condition, timeoutSeconds))
+        throw std::runtime_error("Waited in vain for " + std::string(what));
+}
+
+void Journey::Tap(ObjectOf object)
+{
+    BringIntoView(object);
+    player->Tap(player->PointOn(object));
+}
+
+void Journey::BringIntoView(ObjectOf object)
+{
+    const float x = player->PointOn(object).x;
+    if (x >= 0 && x < static_cast<float>(CurrentHost().ScreenSize().x))
+        return;
+    Player::PutCamera(object->Position().x);
+    Step();
+}
+
+void Journey::Shot(const std::string& name)
+{
+    if (const char* shots = std::getenv("DEWDROP_SHOTS"))
+        player->Shot(std::filesystem::path(shots) / (name + ".png"));
+}
+
+} // namespace dewdrop

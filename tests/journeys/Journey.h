@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/record/SaveReadInfo.h"
+#include "support/AppTest.h"
+
+namespace dewdrop {
+
+/// Saved games to start a journey from.
+namespace Records {
+
+/// The tutorial is over: its furniture and the plant field are unpacked, the yard door is open, and
+/// these fairies live in the fairy room.
+MyDataInfo TutorialDone(const std::vector<FairyType>& grown = {FairyType::a1, FairyType::a2});
+/// The same with all furniture unpacked and five of every food in stock.
+MyDataInfo AllOpen(const std::vector<FairyType>& grown = {FairyType::a1, FairyType::a2});
+
+} // namespace Records
+
+/// Plays the real game by touch. A step that cannot be taken ends the test as a failure.
+class Journey : public AppTest {
+protected:
+    /// Launches the game with whatever the data folder holds, and taps the logo away.
+    void OpenTitle();
+    /// The same, and on through the play button until the fairy room is in view.
+    void Play();
+    void Play(MyDataInfo record);
+    /// Goes into a room as its door would, without the walk there.
+    void Enter(SceneNameType room);
+    /// Until that room is current and the loading overlay has closed.
+    void WaitForRoom(SceneNameType room);
+    static SceneNameType Room();
+
+    /// The first active object with that name or class, waiting for one if need be.
+    Ref<Object> Await(std::string_view word, float timeoutSeconds = 30);
+    void Await(const std::function<bool()>& condition, std::string_view what,
+               float timeoutSeconds = 30);
+    void Tap(std::string_view word) { Tap(Await(word)); }
+    /// First moves the camera to the object if it is out of view.
+    void Tap(ObjectOf object);
+    void BringIntoView(ObjectOf object);
+
+    /// Writes NAME.png into the folder that DEWDROP_SHOTS names, if it is set.
+    void Shot(const std::string& name);
+};
+
+} // namespace dewdrop
