@@ -95,8 +95,13 @@ void FairyCtrl::ChangeClothes(FairyType type, Ref<SkeletonAnimation> skeleton)
         WearDefaultClothes(type, skeleton);
         return;
     }
+    WearOnly(owned->wearClothesInfo, skeleton);
+}
+
+void FairyCtrl::WearOnly(const WearClothesInfo& worn, Ref<SkeletonAnimation> skeleton)
+{
     ForEachClothesRow([&](const ClothesConfigModel& row) { ClearSlots(skeleton, row); });
-    for (const auto& [part, clothesName] : owned->wearClothesInfo.wearClothesDic)
+    for (const auto& [part, clothesName] : worn.wearClothesDic)
         ChangeClothes(skeleton, part, clothesName);
 }
 

@@ -10,6 +10,7 @@ namespace dewdrop {
 
 class Fairy;
 class SkeletonAnimation;
+struct WearClothesInfo;
 
 /// Makes and dresses fairies. All of them share one skeleton, and differ only in what its slots
 /// show, which the clothes table says.
@@ -30,6 +31,8 @@ public:
     /// Puts on what the saved record says she wears, or her default clothes if it says nothing.
     static void ChangeClothes(Ref<Fairy> fairy);
     static void ChangeClothes(FairyType type, Ref<SkeletonAnimation> skeleton);
+    /// Takes all her clothes off, and puts these on.
+    static void WearOnly(const WearClothesInfo& worn, Ref<SkeletonAnimation> skeleton);
     /// Puts one item on.
     static void ChangeClothes(Ref<SkeletonAnimation> skeleton, ClothesPartType part,
                               std::string_view clothesName);
