@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/core/GameTypes.h"
+#include "play/camera/DragMoveCam.h"
 #include "play/holders/Vessel.h"
 #include "play/items/Goods.h"
 
@@ -19,6 +20,14 @@ public:
     void DropInGroundLine(Vec2 rayOrigin) override;
 
     FairyFoodType foodType = FairyFoodType::none;
+};
+
+/// The edge scroll of fairy food, which never scrolls towards the open panel.
+class DragMoveCam_fpFood final : public DragMoveCam {
+public:
+    DEW_COMPONENT(DragMoveCam)
+
+    void MouseDrag() override;
 };
 
 /// A holder for fairy food, with no behaviour of its own.

@@ -1,0 +1,159 @@
+// How fairies come into a room, and what becomes of them when the child arrives or leaves.
+
+#include "fairies/pet/Fairy.h"
+#include "fairies/pet/FairyCtrl.h"
+#include "foundation/core/MyEvent.h"
+#include "foundation/record/SaveReadInfo.h"
+#include "foundation/rooms/MyGlobal.h"
+#include "foundation/rooms/SceneProperty.h"
+#include "foundation/tools/RoutineUtils.h"
+#include "house/furniture/RoomDoor.h"
+#include "house/rooms/CombinRoomBase.h"
+#include "house/rooms/RoomLitter.h"
+#include "platform/navigation/NavMesh.h"
+#include "play/touch/TouchFrame.h"
+
+namespace dewdrop {
+namespace {
+
+constexpr float kDoorstepRadius = 5;
+constexpr float kDoorOpenSeconds = 1;
+
+/// A snapshot, since stopping or starting one fairy can change the list.
+std::vector<Ref<Fairy>> FairiesHere()
+{
+    std::vector<Ref<Fairy>> fairies = MyGlobal::Instance().nowActiveFairys();
+    std::erase(fairies, nullptr);
+    return fairies;
+}
+
+bool IsHere(FairyType type)
+{
+    return std::ranges::any_of(
+        FairiesHere(), [type](const Ref<Fairy>& fairy) { return fairy->fairyType == type; });
+}
+
+bool IsTravelling(const OwnedFairyDetail& detail)
+{
+    return detail.throughDoorName && !detail.throughDoorName->empty();
+}
+
+/// Copies, since bringing a fairy in changes the record.
+std::vector<OwnedFairyDetail> ResidentsOf(SceneNameType room)
+{
+    std::vector<OwnedFairyDetail> residents = SavedRecord().ownedFairys;
+    std::erase_if(residents, [room](const auto& detail) { return detail.parSceneType != room; });
+    return residents;
+}
+
+} // namespace
+
+Ref<Fairy> CombinRoomBase::CreateFairy(FairyType fairyType, Ref<Object> parent, Vec3 pos)
+{
+    auto& global = MyGlobal::Instance();
+    auto& record = SavedRecord();
+    if (!record.FindFairy(fairyType))
+        record.ownedFairys.push_back({.fairyType = fairyType, .isGrowUp = true});
+    record.FindFairy(fairyType)->parSceneType = global.ActiveScene_Enum;
+
+    const auto fairy =
+        FairyCtrl::CreatFairy(fairyType, parent ? parent : global.ActiveScene_Tf(), pos);
+    if (fairy)
+        global.nowActiveFairys().push_back(fairy);
+    return fairy;
+}
+
+void CombinRoomBase::DeleFairy(Ref<Fairy> fairy)
+{
+    if (!fairy)
+        return;
+    // Unlisted first, so that the partner whom it leaves cannot choose it again.
+    for (auto& [room, fairies] : MyGlobal::Instance().allFairyDic)
+        std::erase(fairies, fairy);
+    if (fairy->parentVessel)
+        fairy->OutVessel(true);
+    fairy->StopPurposeAndNav();
+    fairy->object().Destroy();
+}
+
+void CombinRoomBase::ForceUpAllFinger()
+{
+    for (const Ref<Fairy>& fairy : FairiesHere())
+        fairy->isUpHitAllVessel = false;
+    TouchFrame::Instance().ForceUpAllFinger();
+    for (const Ref<Fairy>& fairy : FairiesHere())
+        fairy->isUpHitAllVessel = true;
+}
+
+void CombinRoomBase::InitRoomFairyAndFurn(SceneNameType /*sceneType*/)
+{
+    MyEvent::Instance().LoadSceneDone.Remove(this, &CombinRoomBase::InitRoomFairyAndFurn);
+    for (const OwnedFairyDetail& detail : ResidentsOf(MyGlobal::Instance().ActiveScene_Enum)) {
+        if (!detail.isGrowUp)
+            InitCreatEgg(detail);
+        else if (!IsTravelling(detail))
+            CreateFairy(detail.fairyType, {}, RandomNavPos());
+    }
+}
+
+void CombinRoomBase::OnCloseLoading(SceneNameType sceneType)
+{
+    if (sceneType != nowSceneType)
+        return;
+    for (const Ref<Fairy>& fairy : FairiesHere()) {
+        if (fairy->FingerID == kNoFinger)
+            fairy->GetNextAct(FairyPurposeType::walkAround);
+    }
+    LookAtNewFurniture();
+    LetTravellersIn();
+    SaveReadInfo::Instance().CreateJson();
+}
+
+void CombinRoomBase::LetTravellersIn()
+{
+    for (const OwnedFairyDetail& detail : ResidentsOf(nowSceneType)) {
+        if (!IsTravelling(detail) || IsHere(detail.fairyType))
+            continue;
+        const auto door = std::ranges::find_if(roomDoors, [&](const Ref<RoomDoor>& each) {
+            return each->Name() == detail.throughDoorName;
+        });
+        if (door != roomDoors.end())
+            LetInThrough(*door, detail.fairyType);
+    }
+}
+
+void CombinRoomBase::LetInThrough(Ref<RoomDoor> door, FairyType fairyType)
+{
+    const Vec2 doorstep = door->standPoint->Position();
+    const Vec2 place = NavMesh::SamplePosition(doorstep, kDoorstepRadius).value_or(doorstep);
+    const Ref<Fairy> fairy = CreateFairy(fairyType, {}, {place, place.y});
+    if (!fairy)
+        return;
+    SavedRecord().FindFairy(fairyType)->throughDoorName.reset();
+
+    door->OpenCloseDoor(true);
+    RoutineUtils::ThisDelayCall(this, kDoorOpenSeconds, [door] {
+        if (!door->isReayEnter)
+            door->OpenCloseDoor(false);
+    });
+    fairy->GetNextAct(FairyPurposeType::makePos);
+    SceneProperty::Instance().SetCamPosX(doorstep.x);
+}
+
+void CombinRoomBase::OnStartLoading()
+{
+    for (const Ref<InterFurniture>& piece : MyGlobal::Instance().nowActiveFurnitures) {
+        if (piece && !piece->childGoodss().empty())
+            piece->onChildRemovedFin.Add(piece.get(), &InterFurniture::StopPurpos_outVessel);
+    }
+    // All purposes end before any fairy is stopped, or its partner in a talk would start a new one.
+    for (const Ref<Fairy>& fairy : FairiesHere()) {
+        fairy->OutVessel(true);
+        fairy->purposeType = FairyPurposeType::none;
+    }
+    for (const Ref<Fairy>& fairy : FairiesHere())
+        fairy->StopPurposeAndNav();
+    litter->StopDropping();
+}
+
+} // namespace dewdrop

@@ -1,0 +1,182 @@
+#include "fairies/pet/Fairy.h"
+#include "foundation/rooms/DontDestory.h"
+#include "house/furniture/RoomDoor.h"
+#include "house/rooms/CombinRoomBase.h"
+#include "house/rooms/FurnGiftBox.h"
+#include "support/HomeTest.h"
+
+namespace dewdrop {
+namespace {
+
+using enum FurnBaseNameType;
+using enum SceneNameType;
+
+class RoomJourney : public HomeTest {
+protected:
+    static Ref<Object> InRoom(std::string_view path)
+    {
+        return CombinRoomBase::Current()->Find(path);
+    }
+    static float XOf(std::string_view path) { return InRoom(path)->Position().x; }
+    static std::size_t LitterCount() { return Player::FindAll("TrashBtn").size(); }
+
+    void ComeBackAfter(int minutes)
+    {
+        SavedRecord().sceneTrashes[fairyRoom].lastCreatTime =
+            DateTime::Now() - TimeSpan::FromMinutes(minutes);
+        Restart();
+        EnterHome();
+    }
+};
+
+TEST_F(RoomJourney, WonFurnitureWidensTheRoomAndComesOutOfItsBoxAtTheThirdPress)
+{
+    Unlock(fairyRoom, furn_wardrobe);
+    // A record for a piece that this room lacks must not keep the camera from the real one.
+    SavedRecord().unlockFurnDic[fairyRoom].push_back(
+        {.furnBaseType = furn_slide, .isJustUnlock = true});
+    SavedRecord().ownedFairys.clear();
+    ASSERT_EQ(CombinRoomBase::AddAUnlockFurn_sort()->furnBaseType, furn_dessert);
+    EnterHome();
+
+    const Ref<Object> base = CombinRoomBase::Current()->FindFurnBase(furn_dessert);
+    const float x = base->Position().x;
+    EXPECT_FLOAT_EQ(CameraX(), x);
+    EXPECT_FLOAT_EQ(XOf("Left"), x - 12);
+    EXPECT_FLOAT_EQ(XOf("lDark"), x - 6);
+    EXPECT_FLOAT_EQ(XOf("navLDPoint"), x - 4);
+    EXPECT_FLOAT_EQ(XOf("Right"), 30);
+
+    Tap("FurnGiftBox");
+    Tap("FurnGiftBox");
+    EXPECT_FALSE(base->ActiveSelf());
+    Tap("FurnGiftBox");
+    EXPECT_TRUE(base->ActiveSelf());
+    EXPECT_EQ(base->LocalScale(), Vec2(1));
+
+    Restart();
+    EnterHome();
+    EXPECT_TRUE(Player::Find("furn_dessert"));
+    EXPECT_FALSE(Player::Find("FurnGiftBox"));
+    EXPECT_FLOAT_EQ(CameraX(), 0);
+}
+
+TEST_F(RoomJourney, WinsUnlockEveryPieceAndOpenTheWholeHome)
+{
+    for (const auto fromTutorial : {furn_trampoline, furn_xjyyy, furn_combinMachine})
+        Unlock(fairyRoom, fromTutorial);
+    while (CombinRoomBase::AddAUnlockFurn_sort()) {
+    }
+    EnterHome();
+    EXPECT_FALSE(InRoom("lDark")->ActiveSelf());
+    EXPECT_FALSE(InRoom("rDark")->ActiveSelf());
+    const std::size_t indoorBoxes = Player::FindAll("FurnGiftBox").size();
+
+    GoThroughDoor();
+    EXPECT_EQ(indoorBoxes + Player::FindAll("FurnGiftBox").size(),
+              EnumValues<FurnBaseNameType>().size() - 3);
+}
+
+TEST_F(RoomJourney, AClosedBoxIsNotMadeAgainAtTheNextVisit)
+{
+    EnterHome();
+    const auto room = CombinRoomBase::Current();
+    room->CreatFurnGiftBox(room->FindFurnBase(furn_trampoline), FurnGiftType::none);
+    GoThroughDoor();
+    GoThroughDoor();
+    EXPECT_EQ(Player::FindAll("FurnGiftBox").size(), 1u);
+}
+
+TEST_F(RoomJourney, TwoFingersOpenACoinBoxOnce)
+{
+    SavedRecord().ownedFairys.clear();
+    EnterHome();
+    const auto box = Template::Load("furnGiftBox/furnGiftBox3").Instantiate({3, -2, -2});
+    box->Get<FurnGiftBox>()->SetRewaedCoin(30);
+    const int coins = SavedRecord().coinNum;
+    Wait(1);
+    Tap("FurnGiftBox");
+    Tap("FurnGiftBox");
+    player->Down(player->PointOn(box), 0);
+    player->Down(player->PointOn(box), 1);
+    Step(2);
+    EXPECT_FALSE(box);
+    EXPECT_EQ(SavedRecord().coinNum, coins + 30);
+}
+
+TEST_F(RoomJourney, LitterGathersWithinReachWhileTheGameIsClosed)
+{
+    EnterHome();
+    for (const auto& [minutes, total] :
+         {std::pair{3, 0u}, {-60, 0u}, {4, 1u}, {11, 3u}, {500, 20u}}) {
+        ComeBackAfter(minutes);
+        EXPECT_EQ(LitterCount(), total) << minutes;
+    }
+    for (const auto& piece : Player::FindAll("TrashBtn"))
+        EXPECT_TRUE(CombinRoomBase::Current()->IsBetweenWalls(piece->Position().x));
+}
+
+TEST_F(RoomJourney, LitterFallsDuringAVisitAndPaysACoin)
+{
+    SavedRecord().ownedFairys.clear();
+    EnterHome();
+    Wait(295);
+    EXPECT_EQ(LitterCount(), 0u);
+    Wait(10);
+    EXPECT_EQ(LitterCount(), 1u);
+    Wait(120);
+    ASSERT_EQ(LitterCount(), 2u);
+
+    const int coins = SavedRecord().coinNum;
+    Player::PutCamera(Player::Find("TrashBtn")->Position().x);
+    Tap("TrashBtn");
+    EXPECT_EQ(SavedRecord().coinNum, coins + 1);
+    Restart();
+    EnterHome();
+    EXPECT_EQ(LitterCount(), 1u);
+}
+
+TEST_F(RoomJourney, ALockedDoorTakesNoTapsUntilItIsUnlocked)
+{
+    SavedRecord().isUnlockYardDoor = false;
+    EnterHome();
+    Player::PutCamera(XOf("backyardDoor"));
+    Tap("backyardDoor");
+    Tap("backyardDoor");
+    EXPECT_FALSE(DontDestory::Instance().IsSwitching());
+
+    FindInScene<Door2Backyard>()->UnlockDoor();
+    EXPECT_FALSE(Player::Find("locker"));
+    GoThroughDoor();
+}
+
+TEST_F(RoomJourney, AFairyDroppedIntoTheDoorMovesToTheBackyardForGood)
+{
+    EnterHome();
+    Carry(FindInScene<Fairy>(), Vec2(XOf("backyardDoor"), -0.5f));
+    WaitForRoom(backyard);
+    ASSERT_TRUE(Player::Find("fairy_a1"));
+    EXPECT_NEAR(XOf("fairy_a1"), XOf("backyardDoor"), 1);
+    EXPECT_FLOAT_EQ(CameraX(), XOf("backyardDoor"));
+
+    GoThroughDoor();
+    EXPECT_FALSE(Player::Find("fairy_a1"));
+    Restart();
+    EnterHome();
+    EXPECT_FALSE(Player::Find("fairy_a1"));
+    GoThroughDoor();
+    EXPECT_EQ(Player::FindAll("fairy_a1").size(), 1u);
+}
+
+TEST_F(RoomJourney, ASwitchThatStopsAFairyOnHerWayIntoTheDoorLeavesTouchOn)
+{
+    EnterHome();
+    Carry(FindInScene<Fairy>(), Vec2(XOf("backyardDoor"), -0.5f));
+    DontDestory::Instance().LoadSceneFakeAsync(backyard, true);
+    WaitForRoom(backyard);
+    GoThroughDoor();
+    EXPECT_TRUE(Player::Find("fairy_a1"));
+}
+
+} // namespace
+} // namespace dewdrop
