@@ -1,9 +1,12 @@
 #include "foundation/panels/GameUI.h"
 
+#include "fairies/cabin/FairyBtn.h"
 #include "foundation/core/MyEvent.h"
 #include "foundation/panels/CT_CoinPanel.h"
 #include "foundation/tools/FindHelper.h"
 #include "foundation/tools/ObjectPool.h"
+#include "house/pantry/FoodPanel.h"
+#include "house/pantry/FoodPanelBtn.h"
 #include "minigames/room/MiniGameBtn.h"
 #include "services/coins/GetCoinRecBtn.h"
 #include "services/coins/WheelCoinBtn.h"
@@ -38,6 +41,9 @@ DEW_REGISTER(GameUI)
 void GameUI::Prepare()
 {
     using FindHelper::FindChild;
+    foodPanelBtn = FindChild<FoodPanelBtn>(this, "foodPanelBtn");
+    foodPanel = FindChild<FoodPanel>(this, "foodPanel");
+    fairyBtn = FindChild<FairyBtn>(this, "fairyBtn");
     miniGameBtn = FindChild<MiniGameBtn>(this, "miniGameBtn");
     coinPanel = FindChild<CT_CoinPanel>(this, "coinPanel");
     wheelCoinBtn = FindChild<WheelCoinBtn>(this, "wheelCoinBtn");
