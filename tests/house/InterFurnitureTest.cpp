@@ -4,7 +4,7 @@
 #include "foundation/core/MyEvent.h"
 #include "foundation/rooms/MyGlobal.h"
 #include "house/rooms/CombinRoomBase.h"
-#include "support/HomeTest.h"
+#include "journeys/Journey.h"
 
 namespace dewdrop {
 
@@ -26,13 +26,13 @@ namespace {
 
 using testing::ElementsAre;
 
-class InterFurnitureTest : public HomeTest {
+class InterFurnitureTest : public Journey {
 protected:
     void SetUp() override
     {
-        EnterHome();
+        Play(Records::TutorialDone({FairyType::a1}));
         seat = Build(R"({
-            "position": [3, -2, -2],
+            "position": [13, -2, -2],
             "components": {"EndlessSeat": {}, "BoxCollider": {"size": 6}, "SortingGroup": {}},
             "children": [
                 {"name": "actPoint", "position": [0, 1], "scale": 0.83},
@@ -44,7 +44,7 @@ protected:
         Note(MyEvent::Instance().onEnterInterFurn, "entering");
         Note(MyEvent::Instance().onRemoveInterFurn, "leaving");
         Note(seat->onChildRemovedFin, "gone");
-        Carry(fairy, {2, -1.5f});
+        CarryTo(fairy, {14, -1.5f});
     }
 
     template <class... Args>

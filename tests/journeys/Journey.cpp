@@ -4,6 +4,8 @@
 #include "foundation/rooms/DontDestory.h"
 #include "foundation/rooms/Loading.h"
 #include "foundation/rooms/MyGlobal.h"
+#include "platform/render/Camera.h"
+#include "play/touch/TouchItem.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -82,6 +84,19 @@ void Journey::Enter(SceneNameType room)
     WaitForRoom(room);
 }
 
+void Journey::GoThroughDoor()
+{
+    const bool indoors = Room() == SceneNameType::fairyRoom;
+    const Vec2 door = Player::Find("backyardDoor")->Position();
+    Player::PutCamera(door.x);
+    // Above the head of any fairy in front of it.
+    const Vec2 doorWindow = player->ToScreen(door + Vec2(0, 3.5f));
+    player->Tap(doorWindow);
+    Wait(0.5f);
+    player->Tap(doorWindow);
+    WaitForRoom(indoors ? SceneNameType::backyard : SceneNameType::fairyRoom);
+}
+
 void Journey::WaitForRoom(SceneNameType room)
 {
     Await([room] { return Room() == room && !Loading::IsShowing(); }, EnumName(room));
@@ -119,6 +134,34 @@ void Journey::BringIntoView(ObjectOf object)
         return;
     Player::PutCamera(object->Position().x);
     Step();
+}
+
+void Journey::TapAndSettle(std::string_view word)
+{
+    Tap(Await(word, 0.1f));
+    Wait(0.6f);
+}
+
+void Journey::CarryTo(ObjectOf item, Vec2 place)
+{
+    const Ref<TouchItem> held = item->Get<TouchItem>();
+    Player::PutCamera(item->Position().x);
+    const Vec2 grip = player->PointOn(item);
+    player->Down(grip);
+    Step(2);
+    player->Slide(grip + Vec2(0, -60), 0.1f);
+    if (held->FingerID == kNoFinger)
+        throw std::runtime_error("Could not pick up " + item->Name());
+    Player::PutCamera(place.x);
+    player->Slide(player->ToScreen(place - Vec2(held->offset)), 0.3f);
+    Step(2);
+    player->Up();
+    Step(2);
+}
+
+float Journey::CameraX()
+{
+    return Camera::Main()->object().Position().x;
 }
 
 void Journey::Shot(const std::string& name)

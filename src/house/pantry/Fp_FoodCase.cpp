@@ -58,7 +58,9 @@ void Fp_FoodCase_Taco::UpdateData()
 
 bool Fp_FoodCase::IsHitUI() const
 {
-    return DontDestory::IsPointerHitUI(touchPos, panel);
+    // Only what is in front counts: some slots lie over the HUD's buttons.
+    std::vector<Ref<Object>> hits;
+    return DontDestory::IsPointerHitUI(touchPos, hits) && !hits.front()->IsWithin(panel->object());
 }
 
 void Fp_FoodCase::TouchDown()

@@ -3,7 +3,7 @@
 #include "house/furniture/RoomDoor.h"
 #include "house/rooms/CombinRoomBase.h"
 #include "house/rooms/FurnGiftBox.h"
-#include "support/HomeTest.h"
+#include "journeys/Journey.h"
 
 namespace dewdrop {
 namespace {
@@ -11,8 +11,10 @@ namespace {
 using enum FurnBaseNameType;
 using enum SceneNameType;
 
-class RoomJourney : public HomeTest {
+class RoomJourney : public Journey {
 protected:
+    RoomJourney() { SavedRecord() = Records::TutorialDone({FairyType::a1}); }
+
     static Ref<Object> InRoom(std::string_view path)
     {
         return CombinRoomBase::Current()->Find(path);
@@ -25,19 +27,19 @@ protected:
         SavedRecord().sceneTrashes[fairyRoom].lastCreatTime =
             DateTime::Now() - TimeSpan::FromMinutes(minutes);
         Restart();
-        EnterHome();
+        Play();
     }
 };
 
 TEST_F(RoomJourney, WonFurnitureWidensTheRoomAndComesOutOfItsBoxAtTheThirdPress)
 {
-    Unlock(fairyRoom, furn_wardrobe);
+    SavedRecord().unlockFurnDic[fairyRoom].push_back({.furnBaseType = furn_wardrobe, .isOpenGiftBox = true});
     // A record for a piece that this room lacks must not keep the camera from the real one.
     SavedRecord().unlockFurnDic[fairyRoom].push_back(
         {.furnBaseType = furn_slide, .isJustUnlock = true});
     SavedRecord().ownedFairys.clear();
     ASSERT_EQ(CombinRoomBase::AddAUnlockFurn_sort()->furnBaseType, furn_dessert);
-    EnterHome();
+    Play();
 
     const Ref<Object> base = CombinRoomBase::Current()->FindFurnBase(furn_dessert);
     const float x = base->Position().x;
@@ -47,15 +49,15 @@ TEST_F(RoomJourney, WonFurnitureWidensTheRoomAndComesOutOfItsBoxAtTheThirdPress)
     EXPECT_FLOAT_EQ(XOf("navLDPoint"), x - 4);
     EXPECT_FLOAT_EQ(XOf("Right"), 30);
 
-    Tap("FurnGiftBox");
-    Tap("FurnGiftBox");
+    TapAndSettle("FurnGiftBox");
+    TapAndSettle("FurnGiftBox");
     EXPECT_FALSE(base->ActiveSelf());
-    Tap("FurnGiftBox");
+    TapAndSettle("FurnGiftBox");
     EXPECT_TRUE(base->ActiveSelf());
     EXPECT_EQ(base->LocalScale(), Vec2(1));
 
     Restart();
-    EnterHome();
+    Play();
     EXPECT_TRUE(Player::Find("furn_dessert"));
     EXPECT_FALSE(Player::Find("FurnGiftBox"));
     EXPECT_FLOAT_EQ(CameraX(), 0);
@@ -63,25 +65,24 @@ TEST_F(RoomJourney, WonFurnitureWidensTheRoomAndComesOutOfItsBoxAtTheThirdPress)
 
 TEST_F(RoomJourney, WinsUnlockEveryPieceAndOpenTheWholeHome)
 {
-    for (const auto fromTutorial : {furn_trampoline, furn_xjyyy, furn_combinMachine})
-        Unlock(fairyRoom, fromTutorial);
     while (CombinRoomBase::AddAUnlockFurn_sort()) {
     }
-    EnterHome();
+    Play();
     EXPECT_FALSE(InRoom("lDark")->ActiveSelf());
     EXPECT_FALSE(InRoom("rDark")->ActiveSelf());
     const std::size_t indoorBoxes = Player::FindAll("FurnGiftBox").size();
 
     GoThroughDoor();
+    constexpr std::size_t kUnpackedAtTheStart = 4;
     EXPECT_EQ(indoorBoxes + Player::FindAll("FurnGiftBox").size(),
-              EnumValues<FurnBaseNameType>().size() - 3);
+              EnumValues<FurnBaseNameType>().size() - kUnpackedAtTheStart);
 }
 
 TEST_F(RoomJourney, AClosedBoxIsNotMadeAgainAtTheNextVisit)
 {
-    EnterHome();
+    Play();
     const auto room = CombinRoomBase::Current();
-    room->CreatFurnGiftBox(room->FindFurnBase(furn_trampoline), FurnGiftType::none);
+    room->CreatFurnGiftBox(room->FindFurnBase(furn_wardrobe), FurnGiftType::none);
     GoThroughDoor();
     GoThroughDoor();
     EXPECT_EQ(Player::FindAll("FurnGiftBox").size(), 1u);
@@ -90,13 +91,13 @@ TEST_F(RoomJourney, AClosedBoxIsNotMadeAgainAtTheNextVisit)
 TEST_F(RoomJourney, TwoFingersOpenACoinBoxOnce)
 {
     SavedRecord().ownedFairys.clear();
-    EnterHome();
-    const auto box = Template::Load("furnGiftBox/furnGiftBox3").Instantiate({3, -2, -2});
+    Play();
+    const auto box = Template::Load("furnGiftBox/furnGiftBox3").Instantiate({-6, -2, -2});
     box->Get<FurnGiftBox>()->SetRewaedCoin(30);
     const int coins = SavedRecord().coinNum;
     Wait(1);
-    Tap("FurnGiftBox");
-    Tap("FurnGiftBox");
+    TapAndSettle("FurnGiftBox");
+    TapAndSettle("FurnGiftBox");
     player->Down(player->PointOn(box), 0);
     player->Down(player->PointOn(box), 1);
     Step(2);
@@ -106,7 +107,7 @@ TEST_F(RoomJourney, TwoFingersOpenACoinBoxOnce)
 
 TEST_F(RoomJourney, LitterGathersWithinReachWhileTheGameIsClosed)
 {
-    EnterHome();
+    Play();
     for (const auto& [minutes, total] :
          {std::pair{3, 0u}, {-60, 0u}, {4, 1u}, {11, 3u}, {500, 20u}}) {
         ComeBackAfter(minutes);
@@ -119,7 +120,7 @@ TEST_F(RoomJourney, LitterGathersWithinReachWhileTheGameIsClosed)
 TEST_F(RoomJourney, LitterFallsDuringAVisitAndPaysACoin)
 {
     SavedRecord().ownedFairys.clear();
-    EnterHome();
+    Play();
     Wait(295);
     EXPECT_EQ(LitterCount(), 0u);
     Wait(10);
@@ -129,20 +130,20 @@ TEST_F(RoomJourney, LitterFallsDuringAVisitAndPaysACoin)
 
     const int coins = SavedRecord().coinNum;
     Player::PutCamera(Player::Find("TrashBtn")->Position().x);
-    Tap("TrashBtn");
+    TapAndSettle("TrashBtn");
     EXPECT_EQ(SavedRecord().coinNum, coins + 1);
     Restart();
-    EnterHome();
+    Play();
     EXPECT_EQ(LitterCount(), 1u);
 }
 
 TEST_F(RoomJourney, ALockedDoorTakesNoTapsUntilItIsUnlocked)
 {
     SavedRecord().isUnlockYardDoor = false;
-    EnterHome();
+    Play();
     Player::PutCamera(XOf("backyardDoor"));
-    Tap("backyardDoor");
-    Tap("backyardDoor");
+    TapAndSettle("backyardDoor");
+    TapAndSettle("backyardDoor");
     EXPECT_FALSE(DontDestory::Instance().IsSwitching());
 
     FindInScene<Door2Backyard>()->UnlockDoor();
@@ -152,8 +153,8 @@ TEST_F(RoomJourney, ALockedDoorTakesNoTapsUntilItIsUnlocked)
 
 TEST_F(RoomJourney, AFairyDroppedIntoTheDoorMovesToTheBackyardForGood)
 {
-    EnterHome();
-    Carry(FindInScene<Fairy>(), Vec2(XOf("backyardDoor"), -0.5f));
+    Play();
+    CarryTo(FindInScene<Fairy>(), Vec2(XOf("backyardDoor"), -0.5f));
     WaitForRoom(backyard);
     ASSERT_TRUE(Player::Find("fairy_a1"));
     EXPECT_NEAR(XOf("fairy_a1"), XOf("backyardDoor"), 1);
@@ -162,7 +163,7 @@ TEST_F(RoomJourney, AFairyDroppedIntoTheDoorMovesToTheBackyardForGood)
     GoThroughDoor();
     EXPECT_FALSE(Player::Find("fairy_a1"));
     Restart();
-    EnterHome();
+    Play();
     EXPECT_FALSE(Player::Find("fairy_a1"));
     GoThroughDoor();
     EXPECT_EQ(Player::FindAll("fairy_a1").size(), 1u);
@@ -170,8 +171,8 @@ TEST_F(RoomJourney, AFairyDroppedIntoTheDoorMovesToTheBackyardForGood)
 
 TEST_F(RoomJourney, ASwitchThatStopsAFairyOnHerWayIntoTheDoorLeavesTouchOn)
 {
-    EnterHome();
-    Carry(FindInScene<Fairy>(), Vec2(XOf("backyardDoor"), -0.5f));
+    Play();
+    CarryTo(FindInScene<Fairy>(), Vec2(XOf("backyardDoor"), -0.5f));
     DontDestory::Instance().LoadSceneFakeAsync(backyard, true);
     WaitForRoom(backyard);
     GoThroughDoor();

@@ -2,7 +2,7 @@
 #include "foundation/rooms/DontDestory.h"
 #include "house/plants/PlantsManager.h"
 #include "platform/ui/Text.h"
-#include "support/HomeTest.h"
+#include "journeys/Journey.h"
 
 #include <fmt/format.h>
 
@@ -13,9 +13,9 @@ using enum FairyFoodType;
 using enum PlantFieldStatus;
 using enum SceneNameType;
 
-class GardenJourney : public HomeTest {
+class GardenJourney : public Journey {
 protected:
-    GardenJourney() { Unlock(backyard, FurnBaseNameType::furn_plantField); }
+    GardenJourney() { SavedRecord() = Records::TutorialDone({FairyType::a1}); }
 
     static int Stock(FairyFoodType food)
     {
@@ -35,13 +35,13 @@ protected:
     }
     void Sow(int field, FairyFoodType seed)
     {
-        Tap(fmt::format("field{}", field));
-        Tap(EnumName(seed));
+        TapAndSettle(fmt::format("field{}", field));
+        TapAndSettle(EnumName(seed));
     }
     void Hurry(int field)
     {
-        Tap(fmt::format("field{}", field));
-        Tap("coinOKBtn");
+        TapAndSettle(fmt::format("field{}", field));
+        TapAndSettle("coinOKBtn");
     }
     /// Leaves the finger down, with the food under it.
     void PullOut(std::string_view slot, float pixels = 600)
@@ -55,11 +55,11 @@ protected:
 
 TEST_F(GardenJourney, SowRipenHarvestFeedAndRestart)
 {
-    Unlock(backyard, FurnBaseNameType::furn_plantField, false);
-    EnterHome();
+    SavedRecord().FindFurniture(backyard, FurnBaseNameType::furn_plantField)->isOpenGiftBox = false;
+    Play();
     GoToFields();
     for (int press = 0; press < 3; ++press)
-        Tap("FurnGiftBox");
+        TapAndSettle("FurnGiftBox");
 
     Sow(1, carrot);
     Wait(3);
@@ -68,11 +68,11 @@ TEST_F(GardenJourney, SowRipenHarvestFeedAndRestart)
     EXPECT_TRUE(Player::Find("field1")->Find("plant/carrot/half")->ActiveInTree());
 
     Restart();
-    EnterHome();
+    Play();
     GoToFields();
     ASSERT_TRUE(player->WaitUntil([] { return StatusOf(1) == RIPE; }));
-    Tap("foodPanelBtn");
-    Tap("field1");
+    TapAndSettle("foodPanelBtn");
+    TapAndSettle("field1");
     EXPECT_EQ(ShownCount("carrotSlot"), "0");
     Wait(4);
     EXPECT_EQ(ShownCount("carrotSlot"), "3");
@@ -82,7 +82,7 @@ TEST_F(GardenJourney, SowRipenHarvestFeedAndRestart)
     const auto fairy = FindInScene<Fairy>();
     fairy->StopPurposeAndNav();
     Player::PutCamera(fairy->object().Position().x);
-    Tap("foodPanelBtn");
+    TapAndSettle("foodPanelBtn");
     PullOut("carrotSlot");
     player->Slide(player->PointOn(fairy));
     player->Up();
@@ -96,7 +96,7 @@ TEST_F(GardenJourney, SowRipenHarvestFeedAndRestart)
 
 TEST_F(GardenJourney, EverySeedCanBeHurriedAndBearsItsOwnFruit)
 {
-    EnterHome();
+    Play();
     GoToFields();
     for (const FairyFoodType seed : {carrot, cabbage, corn, pumpkin, cake, watermelon, taco}) {
         const int field = static_cast<int>(seed) % 5;
@@ -105,7 +105,7 @@ TEST_F(GardenJourney, EverySeedCanBeHurriedAndBearsItsOwnFruit)
         Wait(2.5f);
         Hurry(field);
         EXPECT_FALSE(Player::Find("UI_AdSpeedUpPanel"));
-        Tap(fmt::format("field{}", field));
+        TapAndSettle(fmt::format("field{}", field));
         Wait(5);
         EXPECT_EQ(Stock(seed), before + PlantsManager::GetConfig(seed).fruits) << EnumName(seed);
     }
@@ -119,9 +119,9 @@ TEST_F(GardenJourney, LeavingOrQuittingMidwayNeitherBlocksAFieldNorChangesTheHar
     };
     const auto quit = [this] {
         Restart();
-        EnterHome();
+        Play();
     };
-    EnterHome();
+    Play();
     GoToFields();
     int harvested = 0;
     for (const std::function<void()>& interrupt : {std::function<void()>(leave), {quit}}) {
@@ -129,7 +129,7 @@ TEST_F(GardenJourney, LeavingOrQuittingMidwayNeitherBlocksAFieldNorChangesTheHar
         interrupt();
         GoToFields();
         Hurry(0);
-        Tap("field0");
+        TapAndSettle("field0");
         Wait(1.5f);
         interrupt();
         GoToFields();
@@ -144,8 +144,8 @@ TEST_F(GardenJourney, FoodThatIsNotEatenGoesBack)
 {
     SavedRecord().ownedFairys.clear();
     SavedRecord().foodCount[corn] = 100;
-    EnterHome();
-    Tap("foodPanelBtn");
+    Play();
+    TapAndSettle("foodPanelBtn");
     EXPECT_EQ(ShownCount("cornSlot"), "99<size=35>+</size>");
 
     PullOut("cornSlot", 90);
@@ -168,8 +168,8 @@ TEST_F(GardenJourney, FoodThatIsNotEatenGoesBack)
 
 TEST_F(GardenJourney, AnEmptySlotGivesNothingButLeadsToTheFields)
 {
-    EnterHome();
-    Tap("foodPanelBtn");
+    Play();
+    TapAndSettle("foodPanelBtn");
     PullOut("pumpkinSlot");
     EXPECT_FALSE(Player::Find("Fp_Food"));
     player->Up();
@@ -179,8 +179,8 @@ TEST_F(GardenJourney, AnEmptySlotGivesNothingButLeadsToTheFields)
     player->Up();
     Wait(1);
 
-    Tap("pumpkinSlot");
-    Tap("confirmBtn");
+    TapAndSettle("pumpkinSlot");
+    TapAndSettle("confirmBtn");
     WaitForRoom(backyard);
     EXPECT_FLOAT_EQ(CameraX(), -6);
     GoThroughDoor();
