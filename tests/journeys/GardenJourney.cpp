@@ -1,8 +1,8 @@
 #include "fairies/pet/Fairy.h"
 #include "foundation/rooms/DontDestory.h"
 #include "house/plants/PlantsManager.h"
-#include "platform/ui/Text.h"
 #include "journeys/Journey.h"
+#include "platform/ui/Text.h"
 
 #include <fmt/format.h>
 
@@ -82,6 +82,7 @@ TEST_F(GardenJourney, SowRipenHarvestFeedAndRestart)
     const auto fairy = FindInScene<Fairy>();
     fairy->StopPurposeAndNav();
     Player::PutCamera(fairy->object().Position().x);
+    Step();
     TapAndSettle("foodPanelBtn");
     PullOut("carrotSlot");
     player->Slide(player->PointOn(fairy));
