@@ -1,3 +1,4 @@
+#include "fairies/pet/FairyCtrl.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SortingGroup.h"
@@ -44,6 +45,9 @@ void BuildCrowd()
         const auto fairy = Object::Create("fairy")->Add<SkeletonAnimation>();
         fairy->object().SetPosition(somewhere(9));
         fairy->SetRig(Rig::Load("fairy/fairy"));
+        const auto type = static_cast<FairyType>(i + 1);
+        FairyCtrl::ChangeSlot(type, fairy);
+        FairyCtrl::WearDefaultClothes(type, fairy);
         fairy->SetAnimation(0, "zou", true);
     }
 }

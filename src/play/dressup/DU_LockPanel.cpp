@@ -60,7 +60,8 @@ void DU_LockPanel::CoinBtnClick()
     const Ref<Object> stars = ObjectPool::Instance().CreateObject(MyGlobal::UnlockStarEffect(),
                                                                   object().Position(), card);
     // The effect is made in world units, and the card in pixels.
-    stars->SetLocalScale(kPixelsPerUnit);
+    if (stars)
+        stars->SetLocalScale(kPixelsPerUnit);
     object().DestroyNow();
 }
 
