@@ -3,6 +3,7 @@
 #include "foundation/tools/FindHelper.h"
 #include "foundation/tools/ObjectPool.h"
 #include "foundation/tools/RoutineUtils.h"
+#include "platform/scene/BackgroundLoad.h"
 #include "platform/ui/Image.h"
 #include "services/promo/LoadingPromoPage.h"
 #include "services/promo/PromoIconManager.h"
@@ -11,6 +12,8 @@ namespace dewdrop {
 
 namespace {
 
+constexpr const char* kOverlay = "ui/Loading";
+constexpr const char* kProgressPanel = "UI/uiLoading";
 constexpr float kUngatedCloseSeconds = 0.5f;
 /// Frame times that should add up to the whole duration may fall short of it by rounding.
 constexpr double kRounding = 1e-6;
@@ -27,7 +30,7 @@ Loading& Loading::Instance()
 {
     Ref<Loading>& instance = Service<Overlay>().instance;
     if (!instance) {
-        instance = Template::Load("ui/Loading").Instantiate(Vec3(0))->Get<Loading>();
+        instance = Template::Load(kOverlay).Instantiate(Vec3(0))->Get<Loading>();
         instance->object().KeepAcrossScenes();
     }
     return *instance;
@@ -39,6 +42,14 @@ bool Loading::IsShowing()
     return instance && instance->object().ActiveSelf();
 }
 
+Routine Loading::Preload()
+{
+    for (const char* path : {kOverlay, kProgressPanel}) {
+        const auto load = TemplateLoad::Start(path);
+        co_await Until([&] { return load->IsDone(); });
+    }
+}
+
 void Loading::Load_ByProgress(Load load)
 {
     Open();
@@ -48,7 +59,7 @@ void Loading::Load_ByProgress(Load load)
 void Loading::Open()
 {
     const Ref<Object> canvasPar = Find("Canvas");
-    loadPanel = ObjectPool::Instance().CreateObject(Template::Load("UI/uiLoading"),
+    loadPanel = ObjectPool::Instance().CreateObject(Template::Load(kProgressPanel),
                                                     canvasPar->Position(), canvasPar);
     loadPanel->SetLocalPosition(Vec3(0));
     fillImg = FindHelper::FindChild<Image>(loadPanel, "fillImg");

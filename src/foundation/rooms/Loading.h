@@ -31,6 +31,8 @@ public:
     /// Made on first use, and kept for the run.
     static Loading& Instance();
     static bool IsShowing();
+    /// Loads the overlay's pictures a little each frame, so that its first showing does not stall.
+    static Routine Preload();
 
     void Load_ByProgress(Load load);
 

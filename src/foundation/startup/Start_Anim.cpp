@@ -2,7 +2,9 @@
 
 #include "foundation/analytics/MyFlurry.h"
 #include "foundation/record/SaveReadInfo.h"
+#include "foundation/rooms/Loading.h"
 #include "foundation/startup/QuenvaleAnim.h"
+#include "foundation/tools/RoutineUtils.h"
 #include "services/ads/AdMobInterstitialAds.h"
 #include "services/ads/AdMobRewardedAds.h"
 #include "services/native/MyVersionChecker.h"
@@ -45,6 +47,9 @@ Routine Start_Anim::StartUp()
     loadAcync = SceneLoad::Start(std::string(kMainScene));
     loadAcync->allowActivation = false;
     QuenvaleAnim::Instance()->PlayAnim();
+
+    co_await Until([this] { return loadAcync->IsDone(); });
+    RoutineUtils::StartRoutine_z(Loading::Preload());
 }
 
 void Start_Anim::QuenAnimPlayFin()

@@ -107,6 +107,21 @@ TEST_F(DrawingTest, ACrowdSharesDrawCallsAndWhatIsOffScreenCostsNone)
     EXPECT_EQ(At({6.35f, 0}), kGreen);
 }
 
+TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaqueCoverOfTheWholeView)
+{
+    Square(Plain(kRed), {0, 0}, 30);
+    const auto cover = Square(Sprite::Load("loading/scenery/day_sky"), {0, 0}, 200);
+    const auto mask = Object::Create("mask")->Add<SpriteMask>();
+    mask->sprite = Plain(kWhite);
+    Square(Plain(kGreen), {0, 0}, 4, mask->object());
+    EXPECT_EQ(RehearseScreen().quads, 3);
+    EXPECT_EQ(At({0, 0}), kGreen);
+
+    cover->object().SetLocalScale(Vec2(60, 200));
+    cover->object().SetLocalRotation(45);
+    EXPECT_EQ(At({9, 5}), kRed);
+}
+
 TEST_F(DrawingTest, AMaskActsOnlyWithinItsGroup)
 {
     const TexturePtr leftHalf = Texture::Create(2, 1);

@@ -8,6 +8,8 @@ namespace {
 
 /// In square units. Leaving blending off for anything smaller is not worth a draw call.
 constexpr float kLeastUnblendedArea = 0.5f;
+/// In pixels. No pixel's centre lies in so narrow a strip along the view's edge.
+constexpr float kUnseenGap = 0.25f;
 
 Rect Intersection(const Rect& a, const Rect& b)
 {
@@ -47,9 +49,11 @@ void DrawList::Add(const Quad& quad, Texture* texture, bool opaque)
     // Written so that a quad with a NaN in it is dropped as well.
     if (!(seen.min.x < seen.max.x && seen.min.y < seen.max.y))
         return;
-    drawnArea += Area(seen);
     state.texture = texture;
     state.opaque = opaque && !state.water && Area(bounds) >= kLeastUnblendedArea;
+    if (state.opaque && state.stencil == StencilUse::None && CoversView(quad, seen))
+        DropAllButMasks();
+    drawnArea += Area(seen);
 
     const Vec2 cellsPerUnit = Vec2(kColumns, kRows) / view.Size();
     const IVec2 lastCell(kColumns - 1, kRows - 1);
@@ -64,6 +68,24 @@ void DrawList::Add(const Quad& quad, Texture* texture, bool opaque)
     batches[chosen].quads.push_back(quad);
     for (int row = low.y; row <= high.y; ++row)
         std::fill_n(&topBatch[row][low.x], high.x - low.x + 1, static_cast<std::uint16_t>(chosen));
+}
+
+bool DrawList::CoversView(const Quad& quad, const Rect& seen) const
+{
+    const bool upright = quad[0].point.y == quad[1].point.y && quad[1].point.x == quad[2].point.x;
+    const Vec2 uncovered = (view.Size() - seen.Size()) * PixelsPerUnit();
+    return upright && std::max(uncovered.x, uncovered.y) < kUnseenGap;
+}
+
+void DrawList::DropAllButMasks()
+{
+    const auto dropped =
+        std::ranges::partition(std::span(batches.data(), batchCount), [](const Batch& batch) {
+            return batch.state.stencil == StencilUse::Write;
+        });
+    batchCount -= dropped.size();
+    drawnArea = 0;
+    topBatch = {};
 }
 
 std::size_t DrawList::BatchFrom(std::size_t earliest)

@@ -52,7 +52,7 @@ public:
 
     /// Sets the state of the quads that follow, but for their texture and opacity.
     void SetState(const DrawState& newState);
-    /// Drops a quad that cannot be seen.
+    /// Drops a quad that cannot be seen, and all that lies under one that covers the whole view.
     void Add(const Quad& quad, Texture* texture, bool opaque);
 
     const Rect& View() const { return view; }
@@ -66,6 +66,8 @@ private:
     static constexpr int kColumns = 64;
     static constexpr int kRows = 36;
 
+    bool CoversView(const Quad& quad, const Rect& seen) const;
+    void DropAllButMasks();
     /// The first batch from `earliest` on that has the present state; a new one if need be.
     std::size_t BatchFrom(std::size_t earliest);
 
