@@ -1,6 +1,7 @@
 #include "play/dressup/DU_LockPanel.h"
 
 #include "foundation/analytics/MyFlurry.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/core/MyEvent.h"
 #include "foundation/panels/UIHandler.h"
 #include "foundation/record/SaveReadInfo.h"
@@ -56,6 +57,7 @@ void DU_LockPanel::CoinBtnClick()
     std::erase_if(record.clothesLockDetails[partType], [this](const ClothesLockDetail& lock) {
         return lock.clothesName == lockDetail.clothesName;
     });
+    AudioManager::Instance().PlaySound(SoundType::unlockFurniture);
     const Ref<Object> card = object().Parent();
     const Ref<Object> stars = ObjectPool::Instance().CreateObject(MyGlobal::UnlockStarEffect(),
                                                                   object().Position(), card);
