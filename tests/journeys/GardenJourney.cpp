@@ -86,8 +86,11 @@ TEST_F(GardenJourney, SowRipenHarvestFeedAndRestart)
     TapAndSettle("foodPanelBtn");
     PullOut("carrotSlot");
     player->Slide(player->PointOn(fairy));
+    Shot("garden-feeding");
     player->Up();
-    Wait(4);
+    Wait(1);
+    Shot("garden-eating");
+    Wait(3);
     EXPECT_THAT(Take(Happening::Sound), testing::Contains("eatFood"));
 
     Restart();

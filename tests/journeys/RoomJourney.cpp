@@ -33,7 +33,8 @@ protected:
 
 TEST_F(RoomJourney, WonFurnitureWidensTheRoomAndComesOutOfItsBoxAtTheThirdPress)
 {
-    SavedRecord().unlockFurnDic[fairyRoom].push_back({.furnBaseType = furn_wardrobe, .isOpenGiftBox = true});
+    SavedRecord().unlockFurnDic[fairyRoom].push_back(
+        {.furnBaseType = furn_wardrobe, .isOpenGiftBox = true});
     // A record for a piece that this room lacks must not keep the camera from the real one.
     SavedRecord().unlockFurnDic[fairyRoom].push_back(
         {.furnBaseType = furn_slide, .isJustUnlock = true});
@@ -155,7 +156,10 @@ TEST_F(RoomJourney, AFairyDroppedIntoTheDoorMovesToTheBackyardForGood)
 {
     Play();
     CarryTo(FindInScene<Fairy>(), Vec2(XOf("backyardDoor"), -0.5f));
+    Wait(0.6f);
+    Shot("door-entering");
     WaitForRoom(backyard);
+    Shot("door-arrived");
     ASSERT_TRUE(Player::Find("fairy_a1"));
     EXPECT_NEAR(XOf("fairy_a1"), XOf("backyardDoor"), 1);
     EXPECT_FLOAT_EQ(CameraX(), XOf("backyardDoor"));
