@@ -4,6 +4,7 @@
 #include "foundation/rooms/DontDestory.h"
 #include "foundation/rooms/Loading.h"
 #include "foundation/rooms/MyGlobal.h"
+#include "house/rooms/CombinRoomBase.h"
 #include "platform/render/Camera.h"
 #include "play/touch/TouchItem.h"
 
@@ -19,6 +20,13 @@ void Unpack(MyDataInfo& record, SceneNameType room, FurnBaseNameType piece)
     if (!record.FindFurniture(room, piece))
         record.unlockFurnDic[room].push_back({piece, false, FurnGiftType::furnGiftBox1});
     record.FindFurniture(room, piece)->isOpenGiftBox = true;
+}
+
+/// A camera that is put past the end of the room would spring back under the finger.
+void LookAt(float x)
+{
+    const Ref<CombinRoomBase> room = CombinRoomBase::Current();
+    Player::PutCamera(room ? room->ClampCameraX(x) : x);
 }
 
 } // namespace
@@ -145,14 +153,14 @@ void Journey::TapAndSettle(std::string_view word)
 void Journey::CarryTo(ObjectOf item, Vec2 place)
 {
     const Ref<TouchItem> held = item->Get<TouchItem>();
-    Player::PutCamera(item->Position().x);
+    LookAt(item->Position().x);
     const Vec2 grip = player->PointOn(item);
     player->Down(grip);
     Step(2);
     player->Slide(grip + Vec2(0, -60), 0.1f);
     if (held->FingerID == kNoFinger)
         throw std::runtime_error("Could not pick up " + item->Name());
-    Player::PutCamera(place.x);
+    LookAt(place.x);
     player->Slide(player->ToScreen(place - Vec2(held->offset)), 0.3f);
     Step(2);
     player->Up();

@@ -148,7 +148,9 @@ void CombinRoomBase::OnStartLoading()
     }
     // All purposes end before any fairy is stopped, or its partner in a talk would start a new one.
     for (const Ref<Fairy>& fairy : FairiesHere()) {
-        fairy->OutVessel(true);
+        // One who is already on her way to the floor would be stopped in mid-air.
+        if (fairy->parentVessel)
+            fairy->OutVessel(true);
         fairy->purposeType = FairyPurposeType::none;
     }
     for (const Ref<Fairy>& fairy : FairiesHere())

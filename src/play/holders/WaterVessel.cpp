@@ -61,6 +61,14 @@ Routine WaterVessel::SplashAfterSettling()
     onInWater.Add(this, [](Ref<Goods>) { AudioManager::Instance().PlaySound(SoundType::inWater); });
 }
 
+bool WaterVessel::InitInVessel(Ref<Goods> item)
+{
+    if (!Base::InitInVessel(item))
+        return false;
+    HowDoInVessel(item, item->object().Position());
+    return true;
+}
+
 void WaterVessel::HowDoInVessel(Ref<Goods> item, Vec3 dropPos)
 {
     const Vec3 rest = HitSth::_HitRock(item, dropPos, this);

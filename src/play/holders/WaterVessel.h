@@ -20,6 +20,8 @@ public:
     static void SetDefMat(Ref<Goods> item);
 
     void Begin() override;
+    /// What starts in the water starts afloat.
+    bool InitInVessel(Ref<Goods> item) override;
     void HowDoInVessel(Ref<Goods> item, Vec3 dropPos) override;
     void BackBan(Ref<Goods> chara) override { SetDefMat(chara); }
     void BackScene(Ref<Goods> chara) override;
