@@ -1,0 +1,276 @@
+#include "fairies/FairyPlay.h"
+#include "fairies/eggs/FairyFamily.h"
+#include "fairies/tutorial/NoobGuideProgress.h"
+#include "foundation/panels/GameUI.h"
+#include "foundation/rooms/DontDestory.h"
+#include "house/furniture/InterFurniture.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/storage/Preferences.h"
+#include "play/camera/MoveCam.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace dewdrop {
+namespace {
+
+using enum NoobGuideEnum;
+using enum FairyType;
+using NoobGuideProgress::Reached;
+
+constexpr IVec2 kShapes[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
+
+/// DEWDROP_TUTORIAL_SEEDS=N plays the long form: every screen shape, and N children at each step.
+int LongFormSeeds()
+{
+    const char* seeds = std::getenv("DEWDROP_TUTORIAL_SEEDS");
+    return seeds ? std::atoi(seeds) : 0;
+}
+
+std::vector<IVec2> ShapesToTry()
+{
+    return {kShapes, kShapes + (LongFormSeeds() > 0 ? std::size(kShapes) : 1)};
+}
+
+/// A child who knows the title screen's play button, and beyond that only does as the hand does.
+class TutorialJourney : public FairyPlay {
+protected:
+    void Relaunch(IVec2 size, const std::optional<std::string>& stored = {})
+    {
+        options.size = size;
+        Restart();
+        SaveReadInfo::Instance().CreateJson(stored ? Parse(*stored) : MyDataInfo::FirstRun());
+        Play();
+    }
+
+    static MyDataInfo Parse(const std::string& text)
+    {
+        Reader reader("record");
+        return MyDataInfo::FromJson(*Json::Parse(text), reader);
+    }
+
+    [[noreturn]] void GiveUp(const std::string& why)
+    {
+        Shot("tutorial_stuck");
+        throw std::runtime_error(fmt::format("{}, with seed {} at width {} and this record: {}",
+                                             why, options.seed, options.size.x,
+                                             SavedRecord().ToJson().Dump()));
+    }
+
+    /// Watches the hand through one tap or one drag, and copies it.
+    void CopyTheHand()
+    {
+        std::optional<Vec2> first, last;
+        for (int frame = 0; !IsOver(); ++frame) {
+            if (frame > kPatienceSeconds * 60)
+                GiveUp("The hand shows nothing that can be done");
+            Step();
+            if (Room() == SceneNameType::startGame && !DontDestory::Instance().IsSwitching())
+                return Tap("enterBtn");
+
+            const Ref<Object> hand = Player::Find("HintHand");
+            if (!hand && first)
+                return player->Drag(*first, *last);
+            if (!hand)
+                continue;
+            last = player->ToScreen(hand->Position());
+            first = first.value_or(*last);
+            if (!Rect{Vec2(0), options.size}.Contains(*last))
+                GiveUp(fmt::format("The hand is off the screen, at {}, {}", last->x, last->y));
+            if (hand->GetInChildren<ParticleSystem>()->IsEmitting()) {
+                player->Tap(*last);
+                return Wait(0.3f);
+            }
+        }
+    }
+
+    void FollowTheHandUntil(const std::function<bool()>& isDone)
+    {
+        for (int gestures = 0; !isDone(); ++gestures) {
+            if (gestures > kPatienceGestures)
+                GiveUp("Following the hand leads nowhere");
+            CopyTheHand();
+        }
+    }
+
+    void Finish()
+    {
+        FollowTheHandUntil(IsOver);
+        Await([] { return !DontDestory::Instance().IsSwitching(); }, "the next room");
+        for (const FairyType type : {a1, a2})
+            EXPECT_TRUE(FairyFamily::IsHatched(type));
+        EXPECT_TRUE(FairyFamily::IsOwned(a6));
+        EXPECT_EQ(SavedRecord().finNoobGuide, EnumValues<NoobGuideEnum>());
+        EXPECT_FALSE(Player::Find("NoobGuideCtrl"));
+    }
+
+    /// Taps and drags anywhere, with two fingers that pay no heed to each other.
+    void TouchAtRandom(int touches, unsigned seed)
+    {
+        std::mt19937 dice(seed);
+        const auto anywhere = [&] {
+            return Vec2(dice() % options.size.x, dice() % options.size.y);
+        };
+        bool isDown[2] = {};
+        while (touches > 0 && !IsOver()) {
+            const int finger = dice() % 4 == 0 ? 1 : 0;
+            if (!isDown[finger]) {
+                player->Down(anywhere(), finger);
+                isDown[finger] = true;
+                --touches;
+            } else if (dice() % 4 == 0) {
+                player->Slide(anywhere(), 0.1f, finger);
+            } else {
+                player->Up(finger);
+                isDown[finger] = false;
+            }
+            Step(1 + static_cast<int>(dice() % 4));
+        }
+        player->Up(0);
+        player->Up(1);
+    }
+
+    static bool IsOver() { return NoobGuideProgress::IsFinished(); }
+
+    /// Longer than a fairy's longest nap.
+    static constexpr int kPatienceSeconds = 30;
+    static constexpr int kPatienceGestures = 80;
+};
+
+TEST_F(TutorialJourney, TheHandLeadsThroughAtEveryScreenShapeAndThenTheGameIsOpen)
+{
+    for (const IVec2 shape : kShapes) {
+        Relaunch(shape);
+        EXPECT_EQ(SavedRecord().coinNum, 0);
+        EXPECT_FALSE(Player::Find("fairyBtn") || Player::Find("miniGameBtn"));
+        EXPECT_FALSE(MoveCam::Instance().canUse);
+        for (int gesture = 0; gesture < kPatienceGestures && !IsOver(); ++gesture) {
+            player->WaitUntil([] { return bool(Player::Find("HintHand")); }, 10);
+            Shot(fmt::format("tutorial_{}_{:02}", shape.x, gesture));
+            CopyTheHand();
+        }
+        Finish();
+
+        EXPECT_EQ(SavedRecord().coinNum, 30);
+        EXPECT_TRUE(Player::Find("miniGameBtn") && MoveCam::Instance().canUse);
+        EXPECT_TRUE(FairyOf(a1)->CanDo(FairyPurposeType::furnPlay));
+        OpenCabin();
+        Tap("closeBtn");
+        EXPECT_FALSE(Player::Find("UI_FairyCabin"));
+    }
+}
+
+TEST_F(TutorialJourney, CanBeFinishedAfterTheAppIsClosedOrKilledInAnyFrame)
+{
+    // Closing saves what is in memory; a kill leaves what was saved last.
+    std::vector<std::string> records;
+    const auto keep = [&records](const std::string& text) {
+        if (std::ranges::count(records, text) == 0)
+            records.push_back(text);
+    };
+    Relaunch(kShapes[0]);
+    player->interrupted = [&] {
+        keep(SavedRecord().ToJson().Dump());
+        keep(*Preferences::Get(SaveReadInfo::kKey));
+        return false;
+    };
+    Finish();
+    EXPECT_GT(records.size(), 15u);
+
+    for (const IVec2 shape : ShapesToTry()) {
+        for (const std::string& record : records) {
+            SCOPED_TRACE(record);
+            Relaunch(shape, record);
+            for (const OwnedFairyDetail& owned : Parse(record).ownedFairys)
+                EXPECT_EQ(bool(FairyOf(owned.fairyType)), owned.isGrowUp);
+            if (!IsOver())
+                Finish();
+        }
+    }
+}
+
+TEST_F(TutorialJourney, GoesOnAfterAKillBetweenAnEggsSaveAndItsMilestone)
+{
+    MyDataInfo record = MyDataInfo::FirstRun();
+    record.FindFairy(a1)->isGrowUp = true;
+    Relaunch(kShapes[0], record.ToJson().Dump());
+    EXPECT_EQ(Player::FindAll("FurnGiftBox").size(), 3u);
+
+    record.finNoobGuide = {openFirstEgg, getFurn};
+    record.ownedFairys.push_back(FairyFamily::NewEgg(a2));
+    Relaunch(kShapes[0], record.ToJson().Dump());
+    EXPECT_TRUE(Reached(getSecondEgg));
+    Finish();
+}
+
+TEST_F(TutorialJourney, CanBeFinishedAfterRandomTouchesAtAnyStep)
+{
+    const std::function<bool()> steps[] = {
+        [] { return true; },
+        [] { return bool(Player::Find("FurnGiftBox")); },
+        [] { return Reached(getFurn); },
+        [] { return bool(Player::Find("UI_FairyCabin")); },
+        [] { return Reached(getSecondEgg); },
+        [] { return Reached(getCombinFurn); },
+        [] { return bool(Player::Find("lStand")); },
+        [] { return SavedRecord().isUnlockYardDoor; },
+        [] { return Room() == SceneNameType::backyard; },
+    };
+    const int touches = LongFormSeeds() > 0 ? 3000 : 300;
+    unsigned seed = 0;
+    for (const IVec2 shape : ShapesToTry()) {
+        for (int child = 0; child < std::max(1, LongFormSeeds()); ++child) {
+            for (const auto& hasComeToStep : steps) {
+                SCOPED_TRACE(fmt::format("seed {} at width {}", ++seed, shape.x));
+                options.seed = seed;
+                Relaunch(shape);
+                FollowTheHandUntil(hasComeToStep);
+                TouchAtRandom(touches, seed);
+                Finish();
+            }
+        }
+    }
+}
+
+TEST_F(TutorialJourney, LeavingTheRoomDoesNotLiftTheLocks)
+{
+    Relaunch(kShapes[1]);
+    Tap("backBtn");
+    WaitForRoom(SceneNameType::startGame);
+    EXPECT_FALSE(Player::Find("HintHand"));
+    Tap("enterBtn");
+    WaitForRoom(SceneNameType::fairyRoom);
+    EXPECT_FALSE(Player::Find("fairyBtn") || Player::Find("foodPanelBtn"));
+    EXPECT_FALSE(MoveCam::Instance().canUse);
+}
+
+TEST_F(TutorialJourney, TheHandShowsTheWayOutOfAPanelAndThenOnlyTheSecondEggAnswersInTheCabin)
+{
+    Relaunch(kShapes[1]);
+    GameUI::Instance().ShowUI(UIPanelEnum::UI_HintBackFairyRoomBuyEgg);
+    FollowTheHandUntil([] { return bool(Player::Find("UI_FairyCabin")); });
+
+    Tap("closeBtn");
+    Tap(OnSeat(a1, "fairy_a1"));
+    Tap(OnSeat(a3, "uiHandle"));
+    EXPECT_TRUE(Player::Find("UI_FairyCabin"));
+    EXPECT_FALSE(FairyFamily::IsOwned(a3));
+}
+
+TEST_F(TutorialJourney, TheDragHintOutlastsAThirdFairyAndOneWhoHasStrayedOrIsOnFurniture)
+{
+    Relaunch(kShapes[0]);
+    Hatch(ng1);
+    EXPECT_FALSE(Reached(openFirstEgg));
+    EXPECT_FALSE(FairyOf(ng1)->CanDo(FairyPurposeType::eat));
+    FollowTheHandUntil([] { return bool(Player::Find("lStand")); });
+
+    PutOnStand(ng1, "lStand");
+    Carry(FairyOf(a2), {-22, -3});
+    Carry(FairyOf(a1), Await("furn_trampoline")->Position() + Vec3(0, 0.8f, 0));
+    ASSERT_TRUE(FairyOf(a1)->parentVessel.As<InterFurniture>());
+    Finish();
+}
+
+} // namespace
+} // namespace dewdrop
