@@ -113,6 +113,7 @@ TEST_F(PondJourney, ACharacterHangsFromTheRopeByTheNearerArm)
         Wait(1);
         LeaveAndComeBack();
         Player::PutCamera(rope->Position().x);
+        Step();
         Shot(side > 0 ? "rope_right" : "rope_left");
         EXPECT_NEAR(climber->object().LocalRotation(), side * -22, 0.1f);
         EXPECT_NEAR(climber->object().LocalPosition().x, side * 0.15f, 0.01f);
