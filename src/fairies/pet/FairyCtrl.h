@@ -8,6 +8,7 @@
 
 namespace dewdrop {
 
+class Component;
 class Fairy;
 class SkeletonAnimation;
 struct WearClothesInfo;
@@ -40,6 +41,10 @@ public:
     /// Lays the type's default clothes over whatever the skeleton shows.
     static void WearDefaultClothes(Ref<Fairy> fairy);
     static void WearDefaultClothes(FairyType type, Ref<SkeletonAnimation> skeleton);
+
+    /// Gives her the eyes and mouth that suit an animation which has just been started.
+    static void MatchFaceSoon(Ref<Component> host, FairyType type, Ref<SkeletonAnimation> skeleton,
+                              std::string_view animation);
 
     /// An empty name clears the slot, and gives false.
     static bool SetAttachment(Ref<SkeletonAnimation> skeleton, std::string_view slot,

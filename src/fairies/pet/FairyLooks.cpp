@@ -47,21 +47,25 @@ void SetEyelids(Ref<SkeletonAnimation> skeleton, bool smiling)
 
 } // namespace
 
+void FairyCtrl::MatchFaceSoon(Ref<Component> host, FairyType type, Ref<SkeletonAnimation> skeleton,
+                              std::string_view animation)
+{
+    const Mood mood = Mood::Of(animation);
+    RoutineUtils::ThisDelayFrameCall(host, kFaceDelayFrames, [type, skeleton, mood] {
+        SetEyelids(skeleton, mood.smiling);
+        if (mood.restingMouth)
+            SetAttachment(skeleton, kMouthSlot, BodyAttachment(type, kMouthSlot));
+    });
+}
+
 Ref<TrackEntry> Fairy::PlayAnimation(std::string_view name, bool loop)
 {
-    const Mood mood = Mood::Of(name);
-    if (mood.happy)
+    if (Mood::Of(name).happy)
         PlayHappySound();
     const Ref<TrackEntry> entry = skAnim->SetAnimation(0, name, loop);
     entry->mixDuration = 0;
 
-    RoutineUtils::ThisDelayFrameCall(this, kFaceDelayFrames, [this, mood] {
-        SetEyelids(skAnim, mood.smiling);
-        if (mood.restingMouth) {
-            FairyCtrl::SetAttachment(skAnim, kMouthSlot,
-                                     FairyCtrl::BodyAttachment(fairyType, kMouthSlot));
-        }
-    });
+    FairyCtrl::MatchFaceSoon(this, fairyType, skAnim, name);
     return entry;
 }
 
