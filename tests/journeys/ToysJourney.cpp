@@ -20,6 +20,13 @@ TEST_F(ToysJourney, ToysGoOntoTheShelfAndComeBackFromTheBin)
     EXPECT_NEAR(Near(duck).y, -2.8, 0.01);
     Carry(teddy, ducksPlace + Vec2(0, 2.5f));
     EXPECT_EQ(ObjectOf(teddy->parentVessel), shelf->Find("top"));
+    for (const char* instrument : {"drum", "musicBox"}) {
+        const Ref<Goods> toy = Item(instrument, shelf);
+        Tap(toy);
+        EXPECT_TRUE(toy->GetInChildren<ParticleSystem>()->IsPlaying()) << instrument;
+        Wait(1);
+        EXPECT_EQ(ObjectOf(toy->parentVessel), shelf->Find("low")) << instrument;
+    }
     Hold(Item("wand"), {7, 2});
     Shot("toys-shelf");
     LetGo();
