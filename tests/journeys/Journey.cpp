@@ -1,6 +1,5 @@
 #include "journeys/Journey.h"
 
-#include "foundation/config/ConfigManager.h"
 #include "foundation/rooms/DontDestory.h"
 #include "foundation/rooms/Loading.h"
 #include "foundation/rooms/MyGlobal.h"
@@ -15,13 +14,6 @@ namespace dewdrop {
 
 namespace {
 
-void Unpack(MyDataInfo& record, SceneNameType room, FurnBaseNameType piece)
-{
-    if (!record.FindFurniture(room, piece))
-        record.unlockFurnDic[room].push_back({piece, false, FurnGiftType::furnGiftBox1});
-    record.FindFurniture(room, piece)->isOpenGiftBox = true;
-}
-
 /// A camera that is put past the end of the room would spring back under the finger.
 void LookAt(float x)
 {
@@ -30,39 +22,6 @@ void LookAt(float x)
 }
 
 } // namespace
-
-MyDataInfo Records::TutorialDone(const std::vector<FairyType>& grown)
-{
-    using enum FurnBaseNameType;
-
-    MyDataInfo record = MyDataInfo::FirstRun();
-    record.firstInGame = false;
-    record.getInAppReviewList = {true, true};
-    record.finNoobGuide = EnumValues<NoobGuideEnum>();
-    record.isUnlockYardDoor = true;
-    for (const auto piece : {furn_trampoline, furn_xjyyy, furn_combinMachine})
-        Unpack(record, SceneNameType::fairyRoom, piece);
-    Unpack(record, SceneNameType::backyard, furn_plantField);
-
-    record.ownedFairys.clear();
-    for (const FairyType type : grown) {
-        record.ownedFairys.push_back(
-            {.fairyType = type, .parSceneType = SceneNameType::fairyRoom, .isGrowUp = true});
-    }
-    return record;
-}
-
-MyDataInfo Records::AllOpen(const std::vector<FairyType>& grown)
-{
-    MyDataInfo record = TutorialDone(grown);
-    for (const auto& row : ConfigManager::Instance().GetConfigModels<FurnUnlockSortConfigModel>())
-        Unpack(record, row.sceneType, row.furnType);
-    for (const auto& [food, seeds] : record.ownSeedDic) {
-        if (!record.foodCount.contains(food))
-            record.foodCount[food] = 5;
-    }
-    return record;
-}
 
 void Journey::OpenTitle()
 {

@@ -1,20 +1,10 @@
 #pragma once
 
 #include "foundation/record/SaveReadInfo.h"
+#include "playtest/Records.h"
 #include "support/AppTest.h"
 
 namespace dewdrop {
-
-/// Saved games to start a journey from.
-namespace Records {
-
-/// The tutorial is over: its furniture and the plant field are unpacked, the yard door is open, and
-/// these fairies live in the fairy room.
-MyDataInfo TutorialDone(const std::vector<FairyType>& grown = {FairyType::a1, FairyType::a2});
-/// The same with all furniture unpacked and five of every food in stock.
-MyDataInfo AllOpen(const std::vector<FairyType>& grown = {FairyType::a1, FairyType::a2});
-
-} // namespace Records
 
 /// Plays the real game by touch. A step that cannot be taken ends the test as a failure.
 class Journey : public AppTest {

@@ -1,0 +1,73 @@
+#include "TimedGame.h"
+
+#include "foundation/record/SaveReadInfo.h"
+#include "foundation/rooms/DontDestory.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace dewdrop {
+
+double Percentile(std::vector<double> samples, double share)
+{
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+void Once(benchmark::internal::Benchmark* measurement)
+{
+    measurement->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+}
+
+TimedGame::TimedGame()
+{
+    std::string pattern = std::filesystem::temp_directory_path() / "dewdrop-bench-XXXXXX";
+    data = mkdtemp(pattern.data());
+    player.emplace(ScriptedHost::Options{.paths = {.data = data}, .size = {1280, 720}});
+    player->GetHost().drawsEveryFrame = true;
+    SetLogEnabled(false);
+}
+
+TimedGame::~TimedGame()
+{
+    player.reset();
+    std::filesystem::remove_all(data);
+}
+
+void TimedGame::OpenTitle(MyDataInfo record)
+{
+    SaveReadInfo::Instance().CreateJson(std::move(record));
+    player->Launch();
+    StepUntil([] { return Player::Find("enterBtn") != nullptr; });
+    Wait(1);
+}
+
+void TimedGame::Enter(SceneNameType room)
+{
+    Do([room] { DontDestory::Instance().LoadSceneFakeAsync(room, true); });
+    StepUntil([] { return !DontDestory::Instance().IsSwitching(); });
+}
+
+void TimedGame::StepUntil(const std::function<bool()>& done)
+{
+    constexpr double kPatienceSeconds = 120;
+    for (const double start = GameTime(); !done(); Do([] {})) {
+        if (GameTime() - start > kPatienceSeconds)
+            throw std::runtime_error("the game never came to what was to be measured");
+    }
+}
+
+void TimedGame::Wait(float seconds)
+{
+    StepUntil([end = GameTime() + seconds] { return GameTime() >= end; });
+}
+
+void TimedGame::Do(const std::function<void()>& action)
+{
+    frames.push_back(SecondsOf([&] {
+        action();
+        player->Step();
+    }));
+}
+
+} // namespace dewdrop
