@@ -73,13 +73,13 @@ TEST_F(ToysJourney, EverythingInTheToyRoomAnswers)
     Take(Happening::Sound);
     Tap("bubbleWhale");
     Wait(2);
-    for (const char* prop : {"bell", "owl", "popper", "piggyBank"})
+    for (const char* prop : {"bell", "owl", "wishingMoon", "popper", "piggyBank"})
         Tap(room->FindDeep(prop));
     Hold(Item("wateringCan", room), Near(room, {-7, 0}));
     Shot("toys-room");
     EXPECT_THAT(Take(Happening::Sound),
                 testing::IsSupersetOf({"confirm", "niao", "getCoin", "dropWater"}));
-    for (const char* effect : {"bubbles", "confetti", "coinDrop"})
+    for (const char* effect : {"bubbles", "comet", "confetti", "coinDrop"})
         EXPECT_TRUE(Await(effect, 0.1f)->Get<ParticleSystem>()->IsPlaying()) << effect;
 }
 
