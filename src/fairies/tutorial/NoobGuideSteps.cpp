@@ -85,17 +85,17 @@ bool IsInView(const Object& object)
 }
 
 /// Has her stand still where the child can take her. False while she is still on her way there.
-bool HoldInView(Fairy& fairy)
+bool HoldInView(Ref<Fairy> fairy)
 {
-    fairy.StopPurposeAndNav();
-    if (IsInView(fairy.object()))
+    fairy->StopPurposeAndNav();
+    if (IsInView(fairy->object()))
         return true;
-    const Vec3 feet = fairy.object().Position();
+    const Vec3 feet = fairy->object().Position();
     const float x = HandGuide::IntoView(feet.x);
-    fairy.object().SetPosition(
+    fairy->object().SetPosition(
         Vec2(Clamp(feet.x, x - kLongestWayBack, x + kLongestWayBack), feet.y));
-    fairy.StartNav({x + std::copysign(1.f, x - feet.x), feet.y, feet.z},
-                   {fairy, [&fairy] { fairy.GetNextAct(FairyPurposeType::makePos); }});
+    fairy->StartNav({x + std::copysign(1.f, x - feet.x), feet.y, feet.z},
+                    {fairy, [fairy] { fairy->GetNextAct(FairyPurposeType::makePos); }});
     return false;
 }
 
@@ -220,7 +220,7 @@ Routine NoobGuideCtrl::HintInCombinMachine()
             continue;
         if (!IsInView(move->stand->object()))
             co_await hand->GlideCameraTo(base->Position().x);
-        if (NextMove(*base) != move || !HoldInView(*move->fairy))
+        if (NextMove(*base) != move || !HoldInView(move->fairy))
             continue;
 
         hand->StartDragHint({move->fairy->object(), kOnFairy}, {move->stand->object(), kOnFairy});
