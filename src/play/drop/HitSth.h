@@ -77,6 +77,10 @@ public:
     /// Hides a whole food and gives the slice that takes its place; none if it has no cut form.
     static Ref<Food_Cut> CutFood(Ref<Food> whole);
     static void CreateFoodEffect(const Template& effect, Vec3 pos, Color color);
+    /// That effect on a food, in the colour of its row.
+    static void PuffFood(const Template& effect, const FoodTitle& food);
+    /// Declines every piece: only cut slices pile up.
+    static bool _StackFood(Ref<Food> /*piece*/, const Template& /*effect*/) { return false; }
 
     // Coming back from the bin.
 

@@ -13,6 +13,12 @@ namespace {
 
 constexpr float kMergeSeconds = 0.2f;
 
+/// A food that another finger holds, or that waits unseen to come back, is not to be used up.
+bool IsInPlay(Ref<Goods> food)
+{
+    return food && !food->touchOn && food->object().WorldScale() != Vec2(0);
+}
+
 /// Every other food in play whose bounds overlap the dropped one's, nearest the viewer first.
 std::vector<Ref<FoodTitle>> FoodsUnder(Ref<FoodTitle> dropped)
 {
@@ -20,21 +26,13 @@ std::vector<Ref<FoodTitle>> FoodsUnder(Ref<FoodTitle> dropped)
     std::vector<Ref<FoodTitle>> found;
     for (const FoodEnum kind : EnumValues<FoodEnum>()) {
         for (const Ref<FoodTitle>& food : FoodTitle::AllOfKind(kind)) {
-            if (food != dropped && food->FoodGoods() &&
+            if (food != dropped && IsInPlay(food->FoodGoods()) &&
                 food->FoodGoods()->Bounds().Overlaps(bounds))
                 found.push_back(food);
         }
     }
     SortFrontToBack(found);
     return found;
-}
-
-void Puff(const Template& effect, const FoodTitle& food)
-{
-    if (effect && food.foodInfo) {
-        const Vec3 centre(food.FoodGoods()->Bounds().Center(), food.object().Position().z);
-        HitSth::CreateFoodEffect(effect, centre, food.foodInfo->GetColor());
-    }
 }
 
 void StartMerge(const FoodTitle& dropped, const FoodTitle& target)
@@ -72,8 +70,8 @@ void Combine(Ref<FoodTitle> dropped, Ref<FoodTitle> target, const Template& dish
     StartMerge(*dropped, *target);
     top->SetCanDrag(false);
     base->SetCanDrag(false);
-    Puff(effect, *dropped);
-    Puff(effect, *target);
+    HitSth::PuffFood(effect, *dropped);
+    HitSth::PuffFood(effect, *target);
 
     const Vec2 scale = base->object().LocalScale();
     base->ScaleTo(Vec2(0), kMergeSeconds);
@@ -99,8 +97,19 @@ Ref<Food_Cut> SliceOf(const FoodTitle& food, const Template& effect)
 {
     if (const Ref<Food_Cut> slice = food.Get<Food_Cut>())
         return slice;
-    Puff(effect, food);
+    HitSth::PuffFood(effect, food);
     return HitSth::CutFood(food.Get<Food>());
+}
+
+/// The slice that takes the next one. Those in a hamburger are fixed, which leaves its bun.
+Ref<FoodTitle> TopOfPile(Ref<FoodTitle> slice)
+{
+    Ref<FoodTitle> top = slice;
+    for (const Ref<Food_Cut>& above : slice->object().GetAllInChildren<Food_Cut>()) {
+        if (above->FoodTitle()->IsLive())
+            top = above->FoodTitle();
+    }
+    return top;
 }
 
 bool TryCutAndPile(Ref<FoodTitle> dropped, Ref<FoodTitle> target, const Template& effect)
@@ -108,9 +117,9 @@ bool TryCutAndPile(Ref<FoodTitle> dropped, Ref<FoodTitle> target, const Template
     if (target->Get<Food_Cut>()) {
         if (dropped->Get<Food_Cut>())
             return false;
-        target = target->object().GetAllInChildren<Food_Cut>().back()->Get<FoodTitle>();
+        target = TopOfPile(target);
     }
-    if (!target->IsLive() || !FoodCompose::CanCutFood({dropped, target}))
+    if (!FoodCompose::CanCutFood({dropped, target}))
         return false;
 
     StartMerge(*dropped, *target);
@@ -119,12 +128,13 @@ bool TryCutAndPile(Ref<FoodTitle> dropped, Ref<FoodTitle> target, const Template
     if (!upper || !lower)
         return upper != nullptr;
     upper->move_Tween.Kill();
-    if (lower->pileVessel && lower->pileVessel->CanInVessel(upper))
+    if (lower->pileVessel && lower->pileVessel->CanInVessel(upper)) {
         lower->pileVessel->InVessel(upper);
-    else if (upper->pileVessel && upper->pileVessel->CanInVessel(lower))
+        return true;
+    }
+    if (upper->pileVessel && upper->pileVessel->CanInVessel(lower))
         upper->pileVessel->InVessel(lower);
-    else
-        upper->HitVessel();
+    upper->HitVessel();
     return true;
 }
 
@@ -153,8 +163,18 @@ Ref<Food_Cut> HitSth::CutFood(Ref<Food> whole)
     whole->SetCanDrag(false);
     const Ref<Food_Cut> slice = MakeInPlaceOf(whole, *cut, Vec2(1)).As<Food_Cut>();
     whole->SetActive(false);
+    // A new slice may be piled up before it has begun.
+    slice->FoodTitle()->foodInfo = title->foodInfo;
     slice->FoodTitle()->foodElem.push_back(title);
     return slice;
+}
+
+void HitSth::PuffFood(const Template& effect, const FoodTitle& food)
+{
+    if (effect && food.foodInfo) {
+        const Vec3 centre(food.FoodGoods()->Bounds().Center(), food.object().Position().z);
+        CreateFoodEffect(effect, centre, food.foodInfo->GetColor());
+    }
 }
 
 void HitSth::CreateFoodEffect(const Template& effect, Vec3 pos, Color color)

@@ -11,49 +11,58 @@ namespace {
 constexpr float kTiltSeconds = 0.2f;
 }
 
+DEW_REGISTER(Pourer)
 DEW_REGISTER(Topple)
 
-void Topple::Begin()
+void Pourer::PourWhileHeld(Spout chosen)
 {
-    effect = ObjectOf(GetInChildren<ParticleSystem>(Search::All));
-    if (effect)
-        effect->SetActive(false);
-    toHit_Coll = Find("HitColl")->Get<Collider>();
-    toHit_Coll->SetEnabled(false);
+    spout = std::move(chosen);
+    if (spout.drops)
+        spout.drops->SetActive(false);
+    spout.reach->SetEnabled(false);
 
     const Ref<TouchItem> item = Get<TouchItem>();
     item->MyOnTouchDown.Add(this, [this] { SetPouring(true); });
     item->MyOnTouchUp.Add(this, [this] { SetPouring(false); });
 }
 
-void Topple::SetPouring(bool pouring)
+void Pourer::SetPouring(bool pouring)
 {
     AudioManager& audio = AudioManager::Instance();
     audio.StopSound(audioId);
     watch.Stop();
     rotateTween.Kill();
 
-    toHit_Coll->SetEnabled(pouring);
-    if (effect)
-        effect->SetActive(pouring);
+    spout.reach->SetEnabled(pouring);
+    if (spout.drops)
+        spout.drops->SetActive(pouring);
     if (dragRotateTf)
         rotateTween = Tween::LocalRotateZ(dragRotateTf, pouring ? DragRotate_Z : 0, kTiltSeconds);
     if (pouring) {
-        audioId = audio.PlaySound(SoundType::dropWater, true);
+        audioId = audio.PlaySound(spout.sound, true);
         watch = StartRoutine(WatchTargets());
     }
 }
 
-Routine Topple::WatchTargets()
+Routine Pourer::WatchTargets()
 {
     while (true) {
-        const auto before = HitSth::_HitSthOnDrag(toHit_Coll, hitEnum);
-        co_await Seconds(holdDuration);
-        for (const Ref<Collider>& target : HitSth::_HitSthOnDrag(toHit_Coll, hitEnum)) {
+        const auto before = HitSth::_HitSthOnDrag(spout.reach, spout.targets);
+        co_await Seconds(spout.seconds);
+        for (const Ref<Collider>& target : HitSth::_HitSthOnDrag(spout.reach, spout.targets)) {
             if (target && std::ranges::count(before, target) > 0)
-                onHitIn(target);
+                PourOn(target);
         }
     }
+}
+
+void Topple::Begin()
+{
+    PourWhileHeld({.drops = ObjectOf(GetInChildren<ParticleSystem>(Search::All)),
+                   .reach = Find("HitColl")->Get<Collider>(),
+                   .sound = SoundType::dropWater,
+                   .targets = hitEnum,
+                   .seconds = holdDuration});
 }
 
 } // namespace dewdrop

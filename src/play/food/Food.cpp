@@ -57,8 +57,7 @@ bool Food::ClickCutFood()
 {
     if (!FoodCompose::CanCutFood({FoodTitle()}))
         return false;
-    HitSth::CreateFoodEffect(MyGlobal::Smoke_Food(), Vec3(Bounds().Center(), object().Position().z),
-                             FoodTitle()->foodInfo->GetColor());
+    HitSth::PuffFood(MyGlobal::Smoke_Food(), *FoodTitle());
     const Ref<Food_Cut> slice = HitSth::CutFood(this);
     if (slice)
         slice->HitVessel();

@@ -9,7 +9,12 @@ class Food_Cut : public Food {
 public:
     DEW_COMPONENT(Food, pileVessel)
 
-    Food_Cut() { hitTitles.push_back(_MyTitleEnum::cutFood); }
+    /// A slice goes back to the pool, and the food that it was cut from comes back in its stead.
+    Food_Cut()
+    {
+        hitTitles.push_back(_MyTitleEnum::cutFood);
+        canRebuild = false;
+    }
 
     void Prepare() override;
     /// The slices that lie on it go back first.
