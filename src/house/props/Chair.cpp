@@ -1,11 +1,12 @@
 #include "house/props/Chair.h"
 
-#include "play/bodyparts/CharaInterfaces.h"
+#include "foundation/tools/FindHelper.h"
 #include "play/items/Goods.h"
 
 namespace dewdrop {
 
 DEW_REGISTER(Chair)
+DEW_REGISTER(Chair_RideHorse)
 
 Chair::Chair()
 {
@@ -28,6 +29,21 @@ void Chair::CharacterSitDown(Ref<Goods> inGoods, bool isSitDown)
         character->SitDown();
     else if (character)
         character->ResetLimbsRotate();
+}
+
+void Chair_RideHorse::Begin()
+{
+    Base::Begin();
+    onChildAddedFin.Add(this, [this](Ref<Goods> rider) { ShowLeg(rider, !Holds(rider)); });
+    onChildRemoved.Add(this, [this](Ref<Goods> rider) { ShowLeg(rider, true); });
+}
+
+void Chair_RideHorse::ShowLeg(Ref<Goods> rider, bool shown) const
+{
+    if (!rider.As<IChara>())
+        return;
+    if (const Ref<Object> leg = FindHelper::FindChild(rider, hideLegName))
+        leg->SetActive(shown);
 }
 
 } // namespace dewdrop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/bodyparts/CharaInterfaces.h"
 #include "play/holders/Vessel.h"
 
 namespace dewdrop {
@@ -13,6 +14,21 @@ public:
 
     void Begin() override;
     virtual void CharacterSitDown(Ref<Goods> inGoods, bool isSitDown);
+};
+
+/// A seat that is straddled: the rider's far leg is hidden behind it.
+class Chair_RideHorse final : public Chair, public ICharaVessel_LoadScene {
+public:
+    DEW_COMPONENT(Chair, hideLegName)
+
+    void Begin() override;
+    void BackBan(Ref<Goods> chara) override { ShowLeg(chara, true); }
+    void BackScene(Ref<Goods> chara) override { ShowLeg(chara, false); }
+
+private:
+    void ShowLeg(Ref<Goods> rider, bool shown) const;
+
+    std::string hideLegName = "LLeg";
 };
 
 } // namespace dewdrop

@@ -26,12 +26,17 @@ void DragRotate::ColliderDown()
 
 void DragRotate::ColliderDrag()
 {
-    const Vec2 centre = object().Position();
+    TurnWithFinger(object(), reverse);
+}
+
+void DragRotate::TurnWithFinger(Object& target, bool against)
+{
+    const Vec2 centre = target.Position();
     const Vec2 touchPos = PointerInWorld();
     const float turn = DegreesBetween(lastPos - centre, touchPos - centre);
-    const float angle = WrapAngle(object().LocalRotation() + (reverse ? -turn : turn));
-    object().SetLocalRotation(
-        leftRotate == rightRotate ? angle : ClampAngle(angle, leftRotate, rightRotate));
+    const float angle = WrapAngle(target.LocalRotation() + (against ? -turn : turn));
+    target.SetLocalRotation(leftRotate == rightRotate ? angle
+                                                      : ClampAngle(angle, leftRotate, rightRotate));
     lastPos = touchPos;
     OnDragRotate();
 }

@@ -27,6 +27,10 @@ public:
     float rightRotate = 0;
     CallBack<> OnDragRotate;
 
+protected:
+    /// Turns `target` about its origin as far as the finger has gone round it, within the limits.
+    void TurnWithFinger(Object& target, bool against);
+
 private:
     Vec2 PointerInWorld() const;
 
