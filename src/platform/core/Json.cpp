@@ -13,32 +13,70 @@ namespace {
 using Document = nlohmann::ordered_json;
 
 /// Deeper than any real text, and shallow enough for the stack.
-constexpr int kMaxDepth = 100;
+constexpr std::size_t kMaxDepth = 100;
 
-Json FromDocument(const Document& document)
-{
-    if (document.is_object()) {
-        Json::Members members;
-        for (const auto& [key, member] : document.items())
-            members.push_back({key, FromDocument(member)});
-        return members;
+/// Builds a value from the library's stream of tokens. The operations' names are the library's.
+class Builder final : public Document::json_sax_t {
+public:
+    bool null() override { return Add({}); }
+    bool boolean(bool flag) override { return Add(flag); }
+    bool number_integer(std::int64_t number) override { return Add(number); }
+    bool number_unsigned(std::uint64_t number) override
+    {
+        return Add(std::in_range<std::int64_t>(number) ? Json(static_cast<std::int64_t>(number))
+                                                       : Json(static_cast<double>(number)));
     }
-    if (document.is_array()) {
-        Json::Array items;
-        for (const Document& item : document)
-            items.push_back(FromDocument(item));
-        return items;
+    bool number_float(double number, const std::string&) override { return Add(number); }
+    bool string(std::string& text) override { return Add(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::Members{}); }
+    bool start_array(std::size_t) override { return Open(Json::Array{}); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(std::string& name) override
+    {
+        open.back().key = std::move(name);
+        return true;
     }
-    if (document.is_string())
-        return document.get<std::string>();
-    if (document.is_boolean())
-        return document.get<bool>();
-    const bool huge = document.is_number_unsigned() &&
-                      document.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max();
-    if (document.is_number_float() || huge)
-        return document.get<double>();
-    return document.is_number() ? Json(document.get<std::int64_t>()) : Json();
-}
+    bool parse_error(std::size_t, const std::string&, const Document::exception& failure) override
+    {
+        // The library opens its messages with a code in brackets.
+        const std::string_view message = failure.what();
+        error = message.substr(message.find("] ") + 2);
+        return false;
+    }
+
+    Json result;
+    std::string error = "nested too deeply";
+
+private:
+    bool Open(Json container)
+    {
+        open.push_back({{}, std::move(container)});
+        return open.size() <= kMaxDepth;
+    }
+
+    bool Close()
+    {
+        Json container = std::move(open.back().value);
+        open.pop_back();
+        return Add(std::move(container));
+    }
+
+    bool Add(Json value)
+    {
+        if (open.empty())
+            result = std::move(value);
+        else if (Json& container = open.back().value; container.IsObject())
+            container.Set(open.back().key, std::move(value));
+        else
+            container.Push(std::move(value));
+        return true;
+    }
+
+    /// The unfinished containers, outermost first, each with the key of its next member.
+    std::vector<Json::Member> open;
+};
 
 Document ToDocument(const Json& json)
 {
@@ -107,21 +145,13 @@ Json::~Json() = default;
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error)
 {
-    const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
-        if (depth > kMaxDepth)
-            throw std::runtime_error("nested too deeply");
-        return true;
-    };
-    try {
-        return FromDocument(Document::parse(text, limitDepth, true, /*ignore_comments=*/true));
-    } catch (const std::exception& failure) {
-        if (error) {
-            // The library opens its messages with a code in brackets.
-            const std::string_view message = failure.what();
-            *error = message.starts_with('[') ? message.substr(message.find("] ") + 2) : message;
-        }
-        return std::nullopt;
-    }
+    Builder builder;
+    if (Document::sax_parse(text, &builder, Document::input_format_t::json, /*strict=*/true,
+                            /*ignore_comments=*/true))
+        return std::move(builder.result);
+    if (error)
+        *error = builder.error;
+    return std::nullopt;
 }
 
 std::string Json::Dump() const

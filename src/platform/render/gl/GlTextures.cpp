@@ -4,13 +4,14 @@
 #include "platform/render/atlas/PageReader.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 namespace dewdrop {
 
 namespace {
 
 /// About half of the memory that the whole game may take.
-constexpr std::size_t kPageBudget = std::size_t{190} << 20;
+constexpr std::size_t kPageBudget = std::size_t{170} << 20;
 constexpr int kStripRows = 64;
 
 void UploadPage(const Texture& page)
@@ -58,6 +59,15 @@ void SetSampling(FilterMode mode)
 }
 
 } // namespace
+
+GlTextures::GlTextures()
+{
+#ifdef M_MMAP_THRESHOLD
+    // Software GL keeps textures on the heap. Left to itself, the allocator soon stops giving
+    // blocks of their size back to the system, and a dropped page frees nothing.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 
 GlTextures::~GlTextures()
 {

@@ -10,7 +10,7 @@ namespace dewdrop {
 /// also make way for others, least recently drawn first, when there are too many.
 class GlTextures {
 public:
-    GlTextures() = default;
+    GlTextures();
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
