@@ -37,6 +37,14 @@ int& FairyRoom::justPaintIndex()
     return Service<JustPainted>().index;
 }
 
+int FairyRoom::PaintFrameCount()
+{
+    const auto& rooms = MyGlobal::Instance().allSceneObj;
+    const auto root = rooms.find(SceneNameType::fairyRoom);
+    const Ref<FairyRoom> room = root == rooms.end() ? nullptr : root->second->Get<FairyRoom>();
+    return room ? static_cast<int>(room->paintFrames.size()) : 0;
+}
+
 Ref<FairyRoom> FairyRoom::Current()
 {
     return Instance().As<FairyRoom>();

@@ -17,6 +17,8 @@ public:
 
     /// The picture that was painted last and has not been shown off yet; -1 for none.
     static int& justPaintIndex();
+    /// How many pictures the room can show, whichever room is current; 0 before it has begun.
+    static int PaintFrameCount();
     /// The fairy room while it is the current room.
     static Ref<FairyRoom> Current();
 

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -61,6 +62,19 @@ bool Exists(std::string_view path)
 {
     std::error_code ignored;
     return fs::exists(Resolve(path), ignored);
+}
+
+std::vector<std::string> List(std::string_view suffix)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(Resolve(""), error), end; it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        if (name.ends_with(suffix) && it->is_regular_file(error))
+            names.push_back(std::move(name));
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 std::optional<std::string> Read(std::string_view path)
