@@ -1,4 +1,6 @@
+#include "foundation/record/SaveReadInfo.h"
 #include "playtest/Commands.h"
+#include "playtest/Records.h"
 
 #include <CLI/CLI.hpp>
 #include <poll.h>
@@ -10,6 +12,11 @@
 
 namespace dewdrop {
 namespace {
+
+const std::map<std::string, MyDataInfo (*)()> kRecords = {
+    {"tutorial-done", [] { return Records::TutorialDone(); }},
+    {"all-furniture", [] { return Records::AllOpen(); }},
+    {"complete", [] { return Records::Complete(); }}};
 
 volatile std::sig_atomic_t signalled = 0;
 
@@ -50,6 +57,7 @@ int Run(int argc, char** argv)
     ScriptedHost::Options options;
     std::string size = "1920x1080";
     std::string now;
+    std::string record;
     bool verbose = false;
     CLI::App flags("Plays Dewdrop Cottage by commands on stdin; see docs/playtest.md.");
     flags.add_option("--data-dir", options.paths.data, "Where the game saves")->required();
@@ -58,6 +66,8 @@ int Run(int argc, char** argv)
     flags.add_option("--seed", options.seed, "For the game's dice");
     flags.add_option("--size", size, "The screen, as WIDTHxHEIGHT");
     flags.add_option("--now", now, "The local time at the start, as 2026-03-01T10:00:00");
+    flags.add_option("--record", record, "Replaces the saved game with a ready-made one")
+        ->check(CLI::IsMember(kRecords));
     flags.add_flag("--verbose", verbose, "Keep the developer log on");
     CLI11_PARSE(flags, argc, argv);
 
@@ -77,6 +87,8 @@ int Run(int argc, char** argv)
     Player player(options);
     player.interrupted = [] { return signalled != 0; };
     SetLogVerbose(verbose);
+    if (!record.empty())
+        SaveReadInfo::Instance().CreateJson(kRecords.at(record)());
     player.Launch();
     while (!App::Current().QuitRequested()) {
         const auto line = ReadLine();
