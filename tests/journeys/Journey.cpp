@@ -2,10 +2,10 @@
 
 #include "foundation/rooms/DontDestory.h"
 #include "foundation/rooms/Loading.h"
-#include "foundation/rooms/MyGlobal.h"
 #include "house/rooms/CombinRoomBase.h"
 #include "platform/render/Camera.h"
 #include "play/touch/TouchItem.h"
+#include "playtest/Look.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -71,8 +71,7 @@ void Journey::WaitForRoom(SceneNameType room)
 
 SceneNameType Journey::Room()
 {
-    const Ref<MyGlobal> global = FindInScene<MyGlobal>();
-    return global ? global->ActiveScene_Enum : SceneNameType::None;
+    return Look::Room();
 }
 
 Ref<Object> Journey::Await(std::string_view word, float timeoutSeconds)

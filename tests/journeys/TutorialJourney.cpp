@@ -4,12 +4,13 @@
 #include "foundation/panels/GameUI.h"
 #include "foundation/rooms/DontDestory.h"
 #include "house/furniture/InterFurniture.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/storage/Preferences.h"
 #include "play/camera/MoveCam.h"
+#include "playtest/CopyHand.h"
+#include "playtest/Look.h"
+#include "playtest/random/RandomPlayer.h"
 
 #include <cstdlib>
-#include <random>
 
 namespace dewdrop {
 namespace {
@@ -57,31 +58,16 @@ protected:
                                              SavedRecord().ToJson().Dump()));
     }
 
-    /// Watches the hand through one tap or one drag, and copies it.
     void CopyTheHand()
     {
-        std::optional<Vec2> first, last;
-        for (int frame = 0; !IsOver(); ++frame) {
-            if (frame > kPatienceSeconds * 60)
-                GiveUp("The hand shows nothing that can be done");
-            Step();
-            if (Room() == SceneNameType::startGame && !DontDestory::Instance().IsSwitching())
-                return Tap("enterBtn");
-
-            const Ref<Object> hand = Player::Find("HintHand");
-            if (!hand && first)
-                return player->Drag(*first, *last);
-            if (!hand)
-                continue;
-            last = player->ToScreen(hand->Position());
-            first = first.value_or(*last);
-            if (!Rect{Vec2(0), options.size}.Contains(*last))
-                GiveUp(fmt::format("The hand is off the screen, at {}, {}", last->x, last->y));
-            if (hand->GetInChildren<ParticleSystem>()->IsEmitting()) {
-                player->Tap(*last);
-                return Wait(0.3f);
-            }
-        }
+        const HandLesson lesson =
+            CopyHand(*player, kPatienceSeconds, [] { return IsOver() || Look::IsAtTitle(); });
+        if (Look::IsAtTitle())
+            Tap("enterBtn");
+        else if (lesson == HandLesson::offScreen)
+            GiveUp("The hand is off the screen");
+        else if (lesson == HandLesson::neverShown && !IsOver())
+            GiveUp("The hand shows nothing that can be done");
     }
 
     void FollowTheHandUntil(const std::function<bool()>& isDone)
@@ -102,32 +88,6 @@ protected:
         EXPECT_TRUE(FairyFamily::IsOwned(a6));
         EXPECT_EQ(SavedRecord().finNoobGuide, EnumValues<NoobGuideEnum>());
         EXPECT_FALSE(Player::Find("NoobGuideCtrl"));
-    }
-
-    /// Taps and drags anywhere, with two fingers that pay no heed to each other.
-    void TouchAtRandom(int touches, unsigned seed)
-    {
-        std::mt19937 dice(seed);
-        const auto anywhere = [&] {
-            return Vec2(dice() % options.size.x, dice() % options.size.y);
-        };
-        bool isDown[2] = {};
-        while (touches > 0 && !IsOver()) {
-            const int finger = dice() % 4 == 0 ? 1 : 0;
-            if (!isDown[finger]) {
-                player->Down(anywhere(), finger);
-                isDown[finger] = true;
-                --touches;
-            } else if (dice() % 4 == 0) {
-                player->Slide(anywhere(), 0.1f, finger);
-            } else {
-                player->Up(finger);
-                isDown[finger] = false;
-            }
-            Step(1 + static_cast<int>(dice() % 4));
-        }
-        player->Up(0);
-        player->Up(1);
     }
 
     static bool IsOver() { return NoobGuideProgress::IsFinished(); }
@@ -169,10 +129,9 @@ TEST_F(TutorialJourney, CanBeFinishedAfterTheAppIsClosedOrKilledInAnyFrame)
             records.push_back(text);
     };
     Relaunch(kShapes[0]);
-    player->interrupted = [&] {
+    player->afterFrame = [&] {
         keep(SavedRecord().ToJson().Dump());
         keep(*Preferences::Get(SaveReadInfo::kKey));
-        return false;
     };
     Finish();
     EXPECT_GT(records.size(), 15u);
@@ -216,7 +175,7 @@ TEST_F(TutorialJourney, CanBeFinishedAfterRandomTouchesAtAnyStep)
         [] { return SavedRecord().isUnlockYardDoor; },
         [] { return Room() == SceneNameType::backyard; },
     };
-    const int touches = LongFormSeeds() > 0 ? 3000 : 300;
+    const float seconds = LongFormSeeds() > 0 ? 300 : 30;
     unsigned seed = 0;
     for (const IVec2 shape : ShapesToTry()) {
         for (int child = 0; child < std::max(1, LongFormSeeds()); ++child) {
@@ -225,7 +184,7 @@ TEST_F(TutorialJourney, CanBeFinishedAfterRandomTouchesAtAnyStep)
                 options.seed = seed;
                 Relaunch(shape);
                 FollowTheHandUntil(hasComeToStep);
-                TouchAtRandom(touches, seed);
+                RandomPlayer(*player, seed).Mash(seconds, IsOver);
                 Finish();
             }
         }

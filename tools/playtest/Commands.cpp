@@ -1,11 +1,10 @@
 #include "playtest/Commands.h"
 
-#include "foundation/panels/GameUI.h"
 #include "foundation/record/SaveReadInfo.h"
 #include "foundation/rooms/Loading.h"
-#include "foundation/rooms/MyGlobal.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
+#include "playtest/Look.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -45,7 +44,8 @@ public:
         T number{};
         const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
         if (error != std::errc() || end != word.end() || !(number >= low && number <= high))
-            throw std::invalid_argument(fmt::format("\"{}\" is no number from {} to {}", word, low, high));
+            throw std::invalid_argument(
+                fmt::format("\"{}\" is no number from {} to {}", word, low, high));
         return number;
     }
 
@@ -83,21 +83,16 @@ Json Find(Player& player, Arguments& arguments)
 
 Json State(Player&, Arguments&)
 {
-    const auto global = FindInScene<MyGlobal>();
     const auto camera = Camera::Main();
     Json panels = Json::Array{};
-    if (const auto ui = FindInScene<GameUI>()) {
-        for (const auto& panel : ui->uiIns_List) {
-            if (panel)
-                panels.Push(EnumName(panel->panelType));
-        }
-    }
-    Json state = Json::Members{
-        {"room", EnumName(global ? global->ActiveScene_Enum : SceneNameType::None)},
-        {"loading", bool(FindInScene<Loading>())},
-        {"camera", WriteValue(camera ? Vec2(camera->object().Position()) : Vec2(0))},
-        {"panels", panels},
-        {"record", WriteValue(SavedRecord())}};
+    for (const UIPanelEnum panel : Look::Panels())
+        panels.Push(EnumName(panel));
+    Json state =
+        Json::Members{{"room", EnumName(Look::Room())},
+                      {"loading", bool(FindInScene<Loading>())},
+                      {"camera", WriteValue(camera ? Vec2(camera->object().Position()) : Vec2(0))},
+                      {"panels", panels},
+                      {"record", WriteValue(SavedRecord())}};
     int objects = -1; // the scene's own root is none
     Scene::Current().Root().Walk(Search::All, [&](Object&) { ++objects; });
     return state.Set("objects", objects);
@@ -164,7 +159,8 @@ void Wheel(Player& player, Arguments& arguments)
 void Clock(Player& player, Arguments& arguments)
 {
     constexpr double kCentury = 100 * 365.25 * 24 * 3600;
-    player.GetHost().MoveClock(std::chrono::duration<double>(arguments.Number(-kCentury, kCentury)));
+    player.GetHost().MoveClock(
+        std::chrono::duration<double>(arguments.Number(-kCentury, kCentury)));
 }
 
 const std::map<std::string_view, Json (*)(Player&, Arguments&)> kQuestions = {
@@ -184,6 +180,7 @@ const std::map<std::string_view, void (*)(Player&, Arguments&)> kActions = {
     {"shot", Shot},
     {"camera", [](Player&, Arguments& a) { Player::PutCamera(a.Coordinate()); }},
     {"clock", Clock},
+    {"coins", [](Player&, Arguments& a) { SavedRecord().coinNum = a.Number(0, 1'000'000); }},
     {"background", [](Player& p, Arguments&) { p.Background(); }},
     {"quit", [](Player&, Arguments&) { App::Current().RequestQuit(); }}};
 

@@ -42,8 +42,10 @@ std::optional<Rect> WorldRectOf(const Object& object)
 
 void Player::Step(int frames)
 {
-    for (int i = 0; i < frames && !interrupted(); ++i)
+    for (int i = 0; i < frames && !interrupted(); ++i) {
         app.Step();
+        afterFrame();
+    }
 }
 
 void Player::Wait(float seconds)
@@ -129,8 +131,9 @@ std::vector<Ref<Object>> Player::FindAll(std::string_view word)
     for (const auto& top : Scene::Current().Root().OwnedChildren()) {
         top->Walk(Search::Active, [&](Object& object) {
             const auto& components = object.OwnedComponents();
-            if (object.ActiveInTree() && (word == "*" || object.Name() == word ||
-                                          std::any_of(components.begin(), components.end(), isWord)))
+            if (object.ActiveInTree() &&
+                (word == "*" || object.Name() == word ||
+                 std::any_of(components.begin(), components.end(), isWord)))
                 found.emplace_back(&object);
         });
     }
@@ -184,7 +187,9 @@ bool Player::Shot(const std::filesystem::path& pngFile)
 void Player::Send(HostEvent::Kind kind, int finger, Vec2 point)
 {
     fingers[finger] = point;
-    host.Send({.kind = kind, .finger = finger, .point = Flip(point)});
+    const HostEvent event{.kind = kind, .finger = finger, .point = Flip(point)};
+    host.Send(event);
+    onTouch(event);
 }
 
 Vec2 Player::Flip(Vec2 point) const

@@ -53,6 +53,9 @@ public:
 
     /// While this holds, no frames are run.
     std::function<bool()> interrupted = [] { return false; };
+    std::function<void()> afterFrame = [] {};
+    /// Hears of every press, move, release and cancelled touch as it is sent.
+    std::function<void(const HostEvent&)> onTouch = [](const HostEvent&) {};
 
 private:
     void Send(HostEvent::Kind kind, int finger, Vec2 point);

@@ -36,6 +36,17 @@ MyDataInfo Records::TutorialDone(const std::vector<FairyType>& grown)
     return record;
 }
 
+MyDataInfo Records::Halfway()
+{
+    using enum FairyType;
+
+    MyDataInfo record = TutorialDone({a1, a2, a3, a4, a5, a6, b1, b2});
+    const auto& rows = ConfigManager::Instance().GetConfigModels<FurnUnlockSortConfigModel>();
+    for (const auto& row : std::span(rows).first(rows.size() / 2))
+        Unpack(record, row.sceneType, row.furnType);
+    return record;
+}
+
 MyDataInfo Records::AllOpen(const std::vector<FairyType>& grown)
 {
     MyDataInfo record = TutorialDone(grown);

@@ -1,0 +1,126 @@
+#include "foundation/record/SaveReadInfo.h"
+#include "platform/storage/Preferences.h"
+#include "playtest/random/Dice.h"
+#include "support/AppTest.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace dewdrop {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using testing::EndsWith;
+using testing::Optional;
+
+/// The scripted player as a process of its own, playing a file of commands.
+class PlaytestProcess {
+public:
+    PlaytestProcess(const fs::path& dataFolder, const fs::path& commands)
+    {
+        std::string program =
+            fs::read_symlink("/proc/self/exe").replace_filename("dewdrop_playtest");
+        std::string dataOption = "--data-dir=" + dataFolder.string();
+        const std::array<char*, 3> arguments{program.data(), dataOption.data(), nullptr};
+
+        std::array<int, 2> ends{};
+        EXPECT_EQ(pipe2(ends.data(), O_CLOEXEC), 0);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, commands.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
+        if (posix_spawn(&id, program.c_str(), &files, nullptr, arguments.data(), environ) != 0)
+            id = 0;
+        posix_spawn_file_actions_destroy(&files);
+        close(ends[1]);
+        answers = ends[0];
+    }
+
+    ~PlaytestProcess()
+    {
+        Kill();
+        close(answers);
+    }
+
+    /// Nothing once the process has ended and all that it said has been read.
+    std::optional<Json> NextAnswer() const
+    {
+        std::string line;
+        for (char letter = 0; read(answers, &letter, 1) == 1; line += letter) {
+            if (letter == '\n')
+                return Json::Parse(line);
+        }
+        return std::nullopt;
+    }
+
+    /// False when it had ended already.
+    bool Kill()
+    {
+        int status = 0;
+        if (id != 0 && kill(id, SIGKILL) == 0)
+            waitpid(std::exchange(id, 0), &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+private:
+    pid_t id = 0;
+    int answers = -1;
+};
+
+using KilledWhileSavingTest = AppTest;
+
+TEST_F(KilledWhileSavingTest, TheNextStartFindsTheOldRecordOrTheNewOne)
+{
+    constexpr int kKills = 15;
+    constexpr int kMostSaves = 20'000;
+    constexpr int kAnswersPerSave = 2;
+
+    // Each run tells what it found, and then saves a record with one more coin again and again.
+    const fs::path commands = folder / "commands";
+    {
+        std::ofstream script(commands);
+        script << "state\nevents\ncoins 0\nbackground\n";
+        for (int coins = 1; coins <= kMostSaves; ++coins)
+            script << "coins " << coins << "\nbackground\n";
+    }
+
+    Dice dice(1);
+    std::optional<Json> lastFound;
+    int lastSavedCoins = 0;
+    for (int kills = 0; kills <= kKills; ++kills) {
+        PlaytestProcess game(options.paths.data, commands);
+        const auto state = game.NextAnswer();
+        const auto events = game.NextAnswer();
+        ASSERT_TRUE(state && events);
+        // Falling back on the backup would be reported.
+        EXPECT_EQ((*events)["errors"].Dump(), "[]");
+        Json found = (*state)["record"];
+        EXPECT_THAT(found["coinNum"].Dump(), testing::AnyOf(std::to_string(lastSavedCoins),
+                                                            std::to_string(lastSavedCoins + 1)));
+        found.Set("coinNum", 0).Set("openGameTimes", 0);
+        EXPECT_EQ(found.Dump(), lastFound.value_or(found).Dump());
+        lastFound = found;
+
+        for (int answer = 0; answer < kAnswersPerSave; ++answer)
+            ASSERT_TRUE(game.NextAnswer());
+        // A kill seldom falls into the briefest steps of a save. But it would leave just what can
+        // be read at that moment, so the file is read all the while.
+        const auto killTime = Clock::now() + std::chrono::microseconds(dice.Between(0, 50'000));
+        while (Clock::now() < killTime)
+            ASSERT_THAT(Preferences::Get(SaveReadInfo::kKey), Optional(EndsWith("]}")));
+        ASSERT_TRUE(game.Kill());
+        int answers = 0;
+        while (game.NextAnswer())
+            ++answers;
+        lastSavedCoins = answers / kAnswersPerSave;
+    }
+}
+
+} // namespace
+} // namespace dewdrop
