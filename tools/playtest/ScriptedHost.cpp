@@ -1,5 +1,8 @@
 #include "playtest/ScriptedHost.h"
 
+#include "platform/native/desktop/DesktopKits.h"
+#include "platform/net/HttpClient.h"
+
 #include <ctime>
 #include <utility>
 
@@ -17,13 +20,15 @@ std::optional<system_clock::time_point> ScriptedHost::ParseLocalTime(const std::
     return system_clock::from_time_t(std::mktime(&local));
 }
 
-ScriptedHost::ScriptedHost(Options given) : options(std::move(given))
+ScriptedHost::ScriptedHost(Options given) : options(std::move(given)), http(MakeCurlClient()), native(std::make_unique<NativeKits>(MakeDesktopKits()))
 {
     if (options.paths.content.empty()) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe");
         options.paths.content = program.parent_path().parent_path() / "content";
     }
 }
+
+ScriptedHost::~ScriptedHost() = default;
 
 void ScriptedHost::MoveClock(std::chrono::duration<double> by)
 {

@@ -28,6 +28,7 @@ public:
     ParseLocalTime(const std::string& text);
 
     explicit ScriptedHost(Options options);
+    ~ScriptedHost() override;
 
     /// The next frame sees it.
     void Send(const HostEvent& event) { events.push_back(event); }
@@ -47,6 +48,8 @@ public:
     bool WantsPicture() const override { return drawsEveryFrame; }
     void PresentPicture() override { surface.Finish(); }
     AudioOutput& Audio() override { return audio; }
+    HttpClient& Http() override { return *http; }
+    NativeKits& Native() override { return *native; }
     void OpenLink(std::string_view url) override { Note(Happening::Link, url); }
     void Note(Happening kind, std::string_view text) override;
 
@@ -58,6 +61,8 @@ private:
     Options options;
     OffscreenSurface surface;
     SilentAudioOutput audio;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<NativeKits> native;
     std::int64_t frames = 0;
     std::vector<HostEvent> events;
     std::array<std::vector<std::string>, static_cast<int>(Happening::Error) + 1> happenings;

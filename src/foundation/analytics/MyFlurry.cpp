@@ -22,7 +22,7 @@ struct AnalyticsState {
 
 AnalyticsKit& Kit()
 {
-    return *Service<NativeKits>().analytics;
+    return *NativeKits::Current().analytics;
 }
 
 bool IsAnalyticsReady()

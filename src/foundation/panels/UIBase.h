@@ -6,6 +6,8 @@
 
 namespace dewdrop {
 
+class CT_CoinPanel;
+
 /// The pop-up panels.
 DEW_ENUM(UIPanelEnum, UI_HintBook = 0, UI_LToHint = 1, UI_SeleMiniGame = 5, UI_SeedStore = 6,
          UI_AdSpeedUp = 7, UI_DressUpPanel = 8, UI_FairyCabin = 9, UI_MiniGameSeleFairyPanel = 10,
@@ -26,6 +28,11 @@ struct PanelArgs {
     CallBack<> onConfirm{};
     /// The choice of a mini-game's player.
     CallBack<FairyType> onFairyChosen{};
+    /// The video ladder: the counter that pays, if not the HUD's.
+    Ref<CT_CoinPanel> coinPanel{};
+    /// The house ad: whether its reward was earned, or only that it was.
+    CallBack<bool> onAdClosed{};
+    CallBack<> onAdRewarded{};
 };
 
 /// The base of a pop-up panel. Its descendant "panel" is the body that pops in.

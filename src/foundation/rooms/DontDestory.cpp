@@ -6,6 +6,7 @@
 #include "foundation/rooms/RoomSwitch.h"
 #include "foundation/rooms/SceneProperty.h"
 #include "platform/app/App.h"
+#include "platform/native/NativeKits.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/EventSystem.h"
 
@@ -103,10 +104,14 @@ void DontDestory::OpenHuaweiMarket(std::string_view appID)
     RateToOther(appID, "com.huawei.appmarket");
 }
 
-void DontDestory::RateToOther(std::string_view appPkg, std::string_view /*marketPkg*/)
+void DontDestory::RateToOther(std::string_view appPkg, std::string_view marketPkg)
 {
-    // A desktop cannot choose which app opens a link.
-    OpenMarket_Link("market://details?id=" + std::string(appPkg));
+    JavaBridge& java = *NativeKits::Current().java;
+    const JavaRef intent = java.NewObject("android.content.Intent", {"android.intent.action.VIEW"});
+    const std::string page = fmt::format("market://details?id={}", appPkg);
+    intent->Call("setData", {java.BindClass("android.net.Uri")->CallForObject("parse", {page})});
+    intent->Call("setPackage", {std::string(marketPkg)});
+    java.CurrentActivity()->Call("startActivity", {intent});
 }
 
 void DontDestory::OpenMarket_Link(std::string_view marketLink)

@@ -19,8 +19,8 @@ void StartServices()
 {
     MyFlurry::Instance().InitAnalytics();
     AdMobInterstitialAds::InitAdmobUMP();
-    AdMobInterstitialAds::InitInterstitialAds(1);
-    AdMobRewardedAds::InitRewardAds(1);
+    AdMobInterstitialAds::Instance().InitInterstitialAds(1);
+    AdMobRewardedAds::Instance().InitRewardAds(1);
     MyVersionChecker::CheckVersion();
     PromoIconManager::Instance().DoInit();
     PromoIconManager::Instance().AnalyticsListener.Add(AppOwner(), &MyFlurry::LogEvent);
@@ -29,6 +29,11 @@ void StartServices()
 } // namespace
 
 DEW_REGISTER(Start_Anim)
+
+void Start_Anim::Prepare()
+{
+    QuenUser::DoInit();
+}
 
 void Start_Anim::Begin()
 {

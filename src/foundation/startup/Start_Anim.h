@@ -16,6 +16,8 @@ public:
     /// Lets the main scene take over as soon as it has loaded.
     void QuenAnimPlayFin();
 
+    /// What must be in place as the app loads.
+    void Prepare() override;
     void Begin() override;
 
 private:

@@ -1,6 +1,8 @@
 #include "platform/app/App.h"
 
+#include "platform/app/MainThread.h"
 #include "platform/input/Input.h"
+#include "platform/net/HttpClient.h"
 #include "platform/physics/ColliderPointer.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/BackgroundLoad.h"
@@ -77,6 +79,9 @@ void App::Step()
     Canvas::FollowCameraAll();
     EventSystem::Current().Dispatch();
     Service<ColliderPointer>().Dispatch();
+
+    host.Http().Poll();
+    Mailbox::OfApp()->RunAll();
 
     scene.RunBegins();
     scene.RunTicks();

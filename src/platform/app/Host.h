@@ -11,6 +11,8 @@
 namespace dewdrop {
 
 class AudioOutput;
+class HttpClient;
+struct NativeKits;
 
 /// Something that the player or the system did since the last frame.
 struct HostEvent {
@@ -54,6 +56,8 @@ public:
     virtual void PresentPicture() = 0;
 
     virtual AudioOutput& Audio() = 0;
+    virtual HttpClient& Http() = 0;
+    virtual NativeKits& Native() = 0;
     virtual void OpenLink(std::string_view url) = 0;
     /// A host that keeps a log of the run hears of everything here.
     virtual void Note(Happening, std::string_view /*text*/) {}

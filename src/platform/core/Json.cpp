@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <limits>
+#include <unordered_map>
 
 namespace dewdrop {
 
@@ -15,29 +16,37 @@ using Document = nlohmann::ordered_json;
 /// Deeper than any real text, and shallow enough for the stack.
 constexpr std::size_t kMaxDepth = 100;
 
-/// Builds a value from the library's stream of tokens. The operations' names are the library's.
-class Builder final : public Document::json_sax_t {
+/// Builds a value from the parser's events. The library's own tree takes quadratic time over a long
+/// list or a large object, with which a text from the network could hold up a frame.
+class Builder final : public nlohmann::json_sax<Document> {
 public:
     bool null() override { return Add({}); }
     bool boolean(bool flag) override { return Add(flag); }
     bool number_integer(std::int64_t number) override { return Add(number); }
     bool number_unsigned(std::uint64_t number) override
     {
-        return Add(std::in_range<std::int64_t>(number) ? Json(static_cast<std::int64_t>(number))
-                                                       : Json(static_cast<double>(number)));
+        const bool huge = number > std::numeric_limits<std::int64_t>::max();
+        return huge ? Add(static_cast<double>(number)) : Add(static_cast<std::int64_t>(number));
     }
     bool number_float(double number, const std::string&) override { return Add(number); }
     bool string(std::string& text) override { return Add(std::move(text)); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return Open(Json::Members{}); }
-    bool start_array(std::size_t) override { return Open(Json::Array{}); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
+
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Add(Close().items); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool end_object() override { return Add(Close().members); }
+    /// A key that comes twice keeps its first place and its last value.
     bool key(std::string& name) override
     {
-        open.back().key = std::move(name);
+        Level& level = levels.back();
+        const auto [place, isNew] = level.places.try_emplace(name, level.members.size());
+        if (isNew)
+            level.members.push_back({std::move(name), {}});
+        level.awaitedMember = place->second;
         return true;
     }
+
     bool parse_error(std::size_t, const std::string&, const Document::exception& failure) override
     {
         // The library opens its messages with a code in brackets.
@@ -50,32 +59,36 @@ public:
     std::string error = "nested too deeply";
 
 private:
-    bool Open(Json container)
-    {
-        open.push_back({{}, std::move(container)});
-        return open.size() <= kMaxDepth;
-    }
+    struct Level {
+        Json::Array items;
+        Json::Members members;
+        std::unordered_map<std::string, std::size_t> places;
+        std::optional<std::size_t> awaitedMember;
+    };
 
-    bool Close()
+    bool Open()
     {
-        Json container = std::move(open.back().value);
-        open.pop_back();
-        return Add(std::move(container));
+        levels.emplace_back();
+        return levels.size() <= kMaxDepth;
     }
-
+    Level Close()
+    {
+        Level level = std::move(levels.back());
+        levels.pop_back();
+        return level;
+    }
     bool Add(Json value)
     {
-        if (open.empty())
+        if (levels.empty())
             result = std::move(value);
-        else if (Json& container = open.back().value; container.IsObject())
-            container.Set(open.back().key, std::move(value));
+        else if (Level& level = levels.back(); level.awaitedMember)
+            level.members[*level.awaitedMember].value = std::move(value);
         else
-            container.Push(std::move(value));
+            level.items.push_back(std::move(value));
         return true;
     }
 
-    /// The unfinished containers, outermost first, each with the key of its next member.
-    std::vector<Json::Member> open;
+    std::vector<Level> levels;
 };
 
 Document ToDocument(const Json& json)

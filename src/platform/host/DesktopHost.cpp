@@ -2,6 +2,8 @@
 
 #include "platform/app/Log.h"
 #include "platform/audio/SdlAudioOutput.h"
+#include "platform/native/desktop/DesktopKits.h"
+#include "platform/net/HttpClient.h"
 
 #include <SDL.h>
 
@@ -24,9 +26,13 @@ DesktopHost::DesktopHost(HostPaths paths, IVec2 windowSize, bool fullscreen)
     : paths(std::move(paths)),
       window(windowSize, fullscreen),
       audio(OpenSdlAudioOutput()),
+      http(MakeCurlClient()),
+      native(std::make_unique<NativeKits>(MakeDesktopKits())),
       seed(std::random_device()())
 {
 }
+
+DesktopHost::~DesktopHost() = default;
 
 std::filesystem::path DesktopHost::DefaultDataFolder()
 {

@@ -18,6 +18,7 @@ class DesktopHost final : public Host {
 public:
     /// Throws as `Window` does.
     DesktopHost(HostPaths paths, IVec2 windowSize, bool fullscreen);
+    ~DesktopHost() override;
 
     /// The system's folder for this player's data; empty when it cannot be made.
     static std::filesystem::path DefaultDataFolder();
@@ -35,6 +36,8 @@ public:
     void PresentPicture() override { window.Present(); }
 
     AudioOutput& Audio() override { return *audio; }
+    HttpClient& Http() override { return *http; }
+    NativeKits& Native() override { return *native; }
     void OpenLink(std::string_view url) override;
 
 private:
@@ -50,6 +53,8 @@ private:
     HostPaths paths;
     Window window;
     std::unique_ptr<AudioOutput> audio;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<NativeKits> native;
     std::uint64_t seed;
     IVec2 screenSize = window.PixelSize();
     std::vector<HostEvent> events;

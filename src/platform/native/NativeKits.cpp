@@ -1,9 +1,12 @@
 #include "platform/native/NativeKits.h"
 
-#include "platform/native/DesktopAnalytics.h"
+#include "platform/app/App.h"
 
 namespace dewdrop {
 
-NativeKits::NativeKits() : analytics(std::make_unique<DesktopAnalytics>()) {}
+NativeKits& NativeKits::Current()
+{
+    return CurrentHost().Native();
+}
 
 } // namespace dewdrop

@@ -27,7 +27,7 @@ public:
     /// Each side is brought into 1 to `kLargestSide`.
     static TexturePtr Create(int width, int height, Color fill = kClear);
     /// From PNG or JPEG. Null when the bytes are neither, are damaged, or claim too large a size.
-    static TexturePtr Decode(std::string_view bytes);
+    static TexturePtr Decode(std::string_view bytes, int largestSide = kLargestSide);
     /// A page of an atlas. Its texels stay in its file, so it has no `Bytes`.
     static TexturePtr ForAtlasPage(IVec2 size, std::filesystem::path file);
 

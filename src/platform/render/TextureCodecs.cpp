@@ -14,9 +14,9 @@ namespace {
 
 constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
 
-bool IsAcceptableSize(std::uint32_t width, std::uint32_t height)
+bool IsAcceptableSize(std::uint32_t width, std::uint32_t height, std::uint32_t largestSide)
 {
-    return width > 0 && height > 0 && std::max(width, height) <= Texture::kLargestSide;
+    return width > 0 && height > 0 && std::max(width, height) <= largestSide;
 }
 
 /// Negative, which tells libpng that the bottom row comes first.
@@ -25,13 +25,13 @@ int PngStride(const Texture& texture)
     return -texture.Width() * kBytesPerTexel;
 }
 
-TexturePtr DecodePng(std::string_view bytes)
+TexturePtr DecodePng(std::string_view bytes, int largestSide)
 {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     TexturePtr texture;
     if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) &&
-        IsAcceptableSize(png.width, png.height)) {
+        IsAcceptableSize(png.width, png.height, largestSide)) {
         png.format = PNG_FORMAT_RGBA;
         texture = Texture::Create(int(png.width), int(png.height));
         if (!png_image_finish_read(&png, nullptr, texture->Bytes().data(), PngStride(*texture),
@@ -43,7 +43,7 @@ TexturePtr DecodePng(std::string_view bytes)
 }
 
 /// libjpeg leaves by a long jump when it fails, so nothing here may need a destructor.
-bool ReadJpeg(jpeg_decompress_struct& jpeg, std::string_view bytes, TexturePtr& texture)
+bool ReadJpeg(jpeg_decompress_struct& jpeg, std::string_view bytes, int largestSide, TexturePtr& texture)
 {
     std::jmp_buf escape;
     jpeg.client_data = &escape;
@@ -52,7 +52,7 @@ bool ReadJpeg(jpeg_decompress_struct& jpeg, std::string_view bytes, TexturePtr& 
     jpeg_create_decompress(&jpeg);
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&jpeg, TRUE);
-    if (!IsAcceptableSize(jpeg.image_width, jpeg.image_height))
+    if (!IsAcceptableSize(jpeg.image_width, jpeg.image_height, largestSide))
         return false;
     jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);
@@ -64,7 +64,7 @@ bool ReadJpeg(jpeg_decompress_struct& jpeg, std::string_view bytes, TexturePtr& 
     return true;
 }
 
-TexturePtr DecodeJpeg(std::string_view bytes)
+TexturePtr DecodeJpeg(std::string_view bytes, int largestSide)
 {
     jpeg_error_mgr errors{};
     jpeg_decompress_struct jpeg{};
@@ -78,16 +78,17 @@ TexturePtr DecodeJpeg(std::string_view bytes)
             warned->err->error_exit(warned);
     };
     TexturePtr texture;
-    const bool read = ReadJpeg(jpeg, bytes, texture);
+    const bool read = ReadJpeg(jpeg, bytes, largestSide, texture);
     jpeg_destroy_decompress(&jpeg);
     return read ? texture : nullptr;
 }
 
 } // namespace
 
-TexturePtr Texture::Decode(std::string_view bytes)
+TexturePtr Texture::Decode(std::string_view bytes, int largestSide)
 {
-    TexturePtr texture = bytes.starts_with(kJpegSignature) ? DecodeJpeg(bytes) : DecodePng(bytes);
+    largestSide = std::min(largestSide, kLargestSide);
+    TexturePtr texture = bytes.starts_with(kJpegSignature) ? DecodeJpeg(bytes, largestSide) : DecodePng(bytes, largestSide);
     if (texture)
         texture->filterMode = FilterMode::Trilinear;
     return texture;

@@ -18,8 +18,12 @@ void WheelCoinBtn::Begin()
 {
     Get<Button>()->onClick.Add(this, &OnBtnClick);
     freeHintTf = Find("freeHint");
-    freeHintTf->SetActive(
-        std::ranges::count(SavedRecord().getWheelCoinDays, DateTime::Now().Date()) == 0);
+    freeHintTf->SetActive(HasFreeSpin());
+}
+
+bool WheelCoinBtn::HasFreeSpin()
+{
+    return std::ranges::count(SavedRecord().getWheelCoinDays, DateTime::Now().Date()) == 0;
 }
 
 void WheelCoinBtn::OnBtnClick()

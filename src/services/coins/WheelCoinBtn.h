@@ -10,6 +10,8 @@ public:
     DEW_COMPONENT(Component)
 
     static void OnBtnClick();
+    /// The wheel has not been spun yet today.
+    static bool HasFreeSpin();
 
     void Begin() override;
 

@@ -1,7 +1,7 @@
 #include "foundation/analytics/MyFlurry.h"
 
 #include "platform/app/Settings.h"
-#include "platform/native/DesktopAnalytics.h"
+#include "platform/native/desktop/DesktopAnalytics.h"
 #include "platform/native/NativeKits.h"
 #include "platform/storage/Storage.h"
 #include "support/AppTest.h"
@@ -35,7 +35,7 @@ struct SlowKit final : AnalyticsKit {
 
 TEST_F(MyFlurryTest, EarlyEventsAreDroppedButAnEarlyTimerCounts)
 {
-    auto& slot = Service<NativeKits>().analytics = std::make_unique<SlowKit>();
+    auto& slot = NativeKits::Current().analytics = std::make_unique<SlowKit>();
     auto& kit = static_cast<SlowKit&>(*slot);
     MyFlurry::Instance().InitAnalytics();
     MyFlurry::LogEvent("early");

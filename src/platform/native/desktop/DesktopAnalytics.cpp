@@ -1,8 +1,7 @@
-#include "platform/native/DesktopAnalytics.h"
+#include "platform/native/desktop/DesktopAnalytics.h"
 
 #include "platform/app/App.h"
-#include "platform/app/Log.h"
-#include "platform/app/Settings.h"
+#include "platform/native/desktop/Answers.h"
 
 #include <fstream>
 
@@ -10,8 +9,8 @@ namespace dewdrop {
 
 void DesktopAnalytics::CheckDependencies(std::function<void(DependencyStatus)> onChecked)
 {
-    onChecked(ParseEnum<DependencyStatus>(Settings::Text("analyticsStatus"))
-                  .value_or(DependencyStatus::UnavailableOther));
+    const auto status = ParseEnum<DependencyStatus>(Settings::Text("analyticsStatus"));
+    Answer(std::bind_front(std::move(onChecked), status.value_or(DependencyStatus::UnavailableOther)));
 }
 
 void DesktopAnalytics::LogEvent(std::string_view name)
