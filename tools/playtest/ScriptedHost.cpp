@@ -20,7 +20,10 @@ std::optional<system_clock::time_point> ScriptedHost::ParseLocalTime(const std::
     return system_clock::from_time_t(std::mktime(&local));
 }
 
-ScriptedHost::ScriptedHost(Options given) : options(std::move(given)), http(MakeCurlClient()), native(std::make_unique<NativeKits>(MakeDesktopKits()))
+ScriptedHost::ScriptedHost(Options given)
+    : options(std::move(given)),
+      http(MakeCurlClient()),
+      native(std::make_unique<NativeKits>(MakeDesktopKits()))
 {
     if (options.paths.content.empty()) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe");

@@ -13,7 +13,9 @@ JavaRef JavaObject::CallForObject(std::string_view method, const JavaArgs& args)
 
 JavaProxy::JavaProxy(std::string interfaceName, std::string method,
                      std::function<void(const JavaArgs&)> handler)
-    : interfaceName(std::move(interfaceName)), method(std::move(method)), handler(std::move(handler))
+    : interfaceName(std::move(interfaceName)),
+      method(std::move(method)),
+      handler(std::move(handler))
 {
 }
 

@@ -43,7 +43,8 @@ TexturePtr DecodePng(std::string_view bytes, int largestSide)
 }
 
 /// libjpeg leaves by a long jump when it fails, so nothing here may need a destructor.
-bool ReadJpeg(jpeg_decompress_struct& jpeg, std::string_view bytes, int largestSide, TexturePtr& texture)
+bool ReadJpeg(jpeg_decompress_struct& jpeg, std::string_view bytes, int largestSide,
+              TexturePtr& texture)
 {
     std::jmp_buf escape;
     jpeg.client_data = &escape;
@@ -88,7 +89,8 @@ TexturePtr DecodeJpeg(std::string_view bytes, int largestSide)
 TexturePtr Texture::Decode(std::string_view bytes, int largestSide)
 {
     largestSide = std::min(largestSide, kLargestSide);
-    TexturePtr texture = bytes.starts_with(kJpegSignature) ? DecodeJpeg(bytes, largestSide) : DecodePng(bytes, largestSide);
+    TexturePtr texture = bytes.starts_with(kJpegSignature) ? DecodeJpeg(bytes, largestSide)
+                                                           : DecodePng(bytes, largestSide);
     if (texture)
         texture->filterMode = FilterMode::Trilinear;
     return texture;

@@ -107,7 +107,8 @@ Routine UI_WheelCoinPanel::RandomWheel()
 {
     AudioManager::Instance().PlaySound(SoundType::wheelCoinDoRotate);
     const Ref<CT_WheelCornerItem> prize = PrizeFor(cornerItems, Random::Range(0.f, 1.f));
-    const float turn = kTurnsBeforePrize * kFullTurn + WithinOneTurn(prize->object().LocalRotation());
+    const float turn =
+        kTurnsBeforePrize * kFullTurn + WithinOneTurn(prize->object().LocalRotation());
     wheelRotateTween = Tween::RotateBy(wheelTf, -turn, turn / rotateSpeed).OnUpdate(this, [this] {
         FlickPointer(-wheelTf->LocalRotation());
     });

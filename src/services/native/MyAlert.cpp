@@ -13,12 +13,15 @@ JavaRef AlertViewCallback(std::function<void(int)> alertHandler)
 {
     return std::make_shared<JavaProxy>(
         pluginName + "$AlertViewCallback", "onButtonTapped",
-        [alertHandler = std::move(alertHandler)](const JavaArgs& args) { alertHandler(std::get<int>(args.at(0))); });
+        [alertHandler = std::move(alertHandler)](const JavaArgs& args) {
+            alertHandler(std::get<int>(args.at(0)));
+        });
 }
 
 } // namespace
 
-void MyAlert::ShowAlertDialog(const std::vector<std::string>& strings, const CallBack<int>& callBack)
+void MyAlert::ShowAlertDialog(const std::vector<std::string>& strings,
+                              const CallBack<int>& callBack)
 {
     if (strings.size() < 3)
         return Log("AlertView requires at least 3 strings");

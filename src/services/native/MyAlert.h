@@ -16,7 +16,8 @@ public:
 
     /// `strings` are the title, the message, the cancel button and, if any, the confirm button.
     /// `callBack` gets the tapped one's code.
-    void ShowAlertDialog(const std::vector<std::string>& strings, const CallBack<int>& callBack = {});
+    void ShowAlertDialog(const std::vector<std::string>& strings,
+                         const CallBack<int>& callBack = {});
 
 private:
     void Init() override { object().KeepAcrossScenes(); }

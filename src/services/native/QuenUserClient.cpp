@@ -11,7 +11,8 @@ QuenUserClient::QuenUserClient()
     JavaBridge& java = *NativeKits::Current().java;
     const JavaRef activity = java.CurrentActivity();
 
-    vordAppManager = java.BindClass("com.ostrinet.qmox.VordAppManager")->CallForObject("getInstance");
+    vordAppManager =
+        java.BindClass("com.ostrinet.qmox.VordAppManager")->CallForObject("getInstance");
     vordID = vordAppManager->Call("getVordID");
     vordAppManager->Call("changeActivity", {activity, remoteClient});
 

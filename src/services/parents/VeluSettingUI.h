@@ -11,7 +11,8 @@ class VeluForParents;
 class VeluSettingUI final : public Component {
 public:
     DEW_NESTED_ENUM(ExpandDirection, Up, Down, Left, Right)
-    DEW_COMPONENT(Component, expandDirection, btnSetting, btnContact, btnPrivacy, btnOption, menuObj)
+    DEW_COMPONENT(Component, expandDirection, btnSetting, btnContact, btnPrivacy, btnOption,
+                  menuObj)
 
     /// Turns the menu, which hangs down when it is not turned.
     void ChangeDirection(ExpandDirection direction);

@@ -1,8 +1,8 @@
 #include "foundation/analytics/MyFlurry.h"
 
 #include "platform/app/Settings.h"
-#include "platform/native/desktop/DesktopAnalytics.h"
 #include "platform/native/NativeKits.h"
+#include "platform/native/desktop/DesktopAnalytics.h"
 #include "platform/storage/Storage.h"
 #include "support/AppTest.h"
 

@@ -10,7 +10,8 @@ namespace dewdrop {
 void DesktopAnalytics::CheckDependencies(std::function<void(DependencyStatus)> onChecked)
 {
     const auto status = ParseEnum<DependencyStatus>(Settings::Text("analyticsStatus"));
-    Answer(std::bind_front(std::move(onChecked), status.value_or(DependencyStatus::UnavailableOther)));
+    Answer(
+        std::bind_front(std::move(onChecked), status.value_or(DependencyStatus::UnavailableOther)));
 }
 
 void DesktopAnalytics::LogEvent(std::string_view name)

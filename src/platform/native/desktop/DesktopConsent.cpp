@@ -52,7 +52,8 @@ void DesktopConsent::ShowPrivacyOptionsForm(OnDone onDismissed)
                       "For a grown-up: may the game offer short videos that earn coins? "
                       "You can change your answer in the parents' menu.",
                       {"No, thanks", "Allow"}, [onDismissed = std::move(onDismissed)](int button) {
-                          const bool stored = Storage::Write(kFile, button == 1 ? kGranted : kRefused);
+                          const bool stored =
+                              Storage::Write(kFile, button == 1 ? kGranted : kRefused);
                           Finish(onDismissed, stored ? Error() : "the answer cannot be stored");
                       });
 }
