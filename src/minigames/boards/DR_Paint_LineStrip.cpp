@@ -66,8 +66,15 @@ void DR_Paint_LineStrip::OnRecognized(float score)
     CreateStuff(nowIndex);
     if (++nowIndex >= std::ssize(stuffs))
         nowIndex = isUnlockWater ? kFirstToy : kWater;
+    HideFirstHelp();
     if (clearHint)
         clearHint->SetActive(true);
+}
+
+void DR_Paint_LineStrip::HideFirstHelp()
+{
+    for (const Ref<Object>& shown : std::exchange(defObj, {}))
+        shown->SetActive(false);
 }
 
 void DR_Paint_LineStrip::CreateStuff(int index)
@@ -113,8 +120,7 @@ void DR_Paint_LineStrip::Settle(Ref<TouchItem> item, int index)
 void DR_Paint_LineStrip::CleanAllLine()
 {
     Base::CleanAllLine();
-    for (const Ref<Object>& shown : std::exchange(defObj, {}))
-        shown->SetActive(false);
+    HideFirstHelp();
     if (clearHint)
         clearHint->SetActive(false);
     recognize->ClearClick();

@@ -34,8 +34,9 @@ private:
     void CreateStuff(int index);
     void Settle(Ref<TouchItem> item, int index);
     void ShowHint();
+    void HideFirstHelp();
 
-    std::vector<Ref<Object>> defObj; ///< Hidden for good by the first clear.
+    std::vector<Ref<Object>> defObj; ///< Hidden for good by the first clear or match.
     Ref<Demo1> recognize;
     // An entry for each shape.
     std::vector<std::string> stuffNames;

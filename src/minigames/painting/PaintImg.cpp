@@ -73,28 +73,32 @@ void PaintImg::InitializeEverything()
 {
     preview.Attach(Get<LineStrip>(), previewLineCircle, object());
 
-    if (const Sprite& start = useMaskImage ? maskTex : displayImage->sprite) {
-        if (overrideResolution) {
-            Log("overrideResolution is not used, when canvas texture is assiged to material, we "
-                "need to use the texture size");
-        }
-        StartFrom(PixelsOf(start));
-        if (useMaskImage)
-            ReadMaskImage(pixels);
-    } else {
-        StartBlank(BlankSize());
+    if (overrideResolution && (useMaskImage || displayImage->sprite)) {
+        Log("overrideResolution is not used, when canvas texture is assiged to material, we need "
+            "to use the texture size");
     }
+    if (useMaskImage) {
+        SetMaskImage(maskTex);
+    } else {
+        if (displayImage->sprite)
+            StartFrom(PixelsOf(displayImage->sprite));
+        else
+            StartBlank(BlankSize());
+        ShowCanvas();
+    }
+    if (useCustomBrushes)
+        ReadCurrentCustomBrush();
+    if (debugMode)
+        Log("Texture resolution:{}x{}", pixels.Width(), pixels.Height());
+}
 
+void PaintImg::ShowCanvas()
+{
     drawingTexture = Texture::Create(pixels.Width(), pixels.Height());
     drawingTexture->filterMode = filterMode;
     displayImage->SetTexture(drawingTexture);
     displayImage->SetNativeSize();
     UpdateTexture();
-
-    if (useCustomBrushes)
-        ReadCurrentCustomBrush();
-    if (debugMode)
-        Log("Texture resolution:{}x{}", pixels.Width(), pixels.Height());
 }
 
 IVec2 PaintImg::BlankSize() const
@@ -120,7 +124,9 @@ void PaintImg::SetCustomPattern(const Sprite& tile)
 void PaintImg::SetMaskImage(const Sprite& picture)
 {
     maskTex = picture;
-    ReadMaskImage(PixelsOf(picture));
+    StartFrom(PixelsOf(picture));
+    ReadMaskImage(pixels);
+    ShowCanvas();
 }
 
 void PaintImg::SetCanvasImage(const Sprite& picture)

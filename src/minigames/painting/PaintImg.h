@@ -41,7 +41,7 @@ public:
     virtual void ShowUI() { SetUiVisible(true); }
 
     void SetCustomPattern(const Sprite& tile);
-    /// Changes the line art that regions are found in, and leaves the paint as it is.
+    /// Starts again on that picture, which also becomes the line art that regions are found in.
     void SetMaskImage(const Sprite& picture);
     /// Sets the canvas up again, from that picture.
     void SetCanvasImage(const Sprite& picture);
@@ -102,6 +102,7 @@ public:
 private:
     void StartupValidation();
     void InitializeEverything();
+    void ShowCanvas();
     IVec2 BlankSize() const;
     void ReadCurrentCustomBrush();
     void SetUiVisible(bool visible);
