@@ -2,8 +2,10 @@
 
 #include "ContactSheet.h"
 #include "Stage.h"
+#include "minigames/treat/TreatArmLegCtrl.h"
 #include "platform/app/Content.h"
 #include "platform/core/Strings.h"
+#include "platform/render/Screen.h"
 #include "platform/render/atlas/SpriteLibrary.h"
 #include "platform/skeleton/Animator.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -117,6 +119,18 @@ TexturePtr PictureClip(const Request& request, Player& player)
     const Ref<ContactSheet> sheet = NewSheet();
     stage.Film(start, request.seconds.value_or(clip->duration), *sheet);
     return sheet->Print(request.background);
+}
+
+TexturePtr PictureTreatGame(const Request& request, Player& player)
+{
+    const auto part = ParseEnum<TreatArmLegCtrl::TreatPartType>(request.paths.front());
+    const auto skin = ParseEnum<TreatArmLegCtrl::SkinColorType>(request.paths.back());
+    if (!part || !skin)
+        throw std::runtime_error("name a part, arm or leg, and then a skin colour");
+    const Stage stage(request, player);
+    TreatArmLegCtrl::LoadGame(*part, *skin);
+    player.Wait(request.seconds.value_or(1));
+    return Camera::Main()->Capture(ScreenSize());
 }
 
 } // namespace dewdrop

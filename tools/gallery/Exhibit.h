@@ -33,5 +33,6 @@ TexturePtr PictureSheets(const Request& request);
 TexturePtr PictureTemplate(const Request& request, Player& player);
 TexturePtr PictureRig(const Request& request, Player& player);
 TexturePtr PictureClip(const Request& request, Player& player);
+TexturePtr PictureTreatGame(const Request& request, Player& player);
 
 } // namespace dewdrop

@@ -19,7 +19,8 @@ constexpr const char* kExamples = R"(Examples:
   gallery template Effect/bigSmoke --frames 8 --seconds 1.5
   gallery rig fairy/fairy zou pao --slot hair=hair_a1     all animations, if none is named
   gallery rig furniture/furn_slide        the first skeleton of a template, in its place
-  gallery clip egg/sway fairyEgg/fairyEgg_ --on shell)";
+  gallery clip egg/sway fairyEgg/fairyEgg_ --on shell
+  gallery treat leg black1 --seconds 2    the first-aid game, which no room offers)";
 
 /// A data folder for whatever the pictured game code saves.
 struct ScratchFolder {
@@ -48,6 +49,7 @@ std::string Picture(const std::string& kind, const Request& request, IVec2 size)
     const TexturePtr picture = kind == "sheet"      ? PictureSheets(request)
                                : kind == "template" ? PictureTemplate(request, player)
                                : kind == "rig"      ? PictureRig(request, player)
+                               : kind == "treat"    ? PictureTreatGame(request, player)
                                                     : PictureClip(request, player);
     return picture->EncodePng();
 }
@@ -65,7 +67,7 @@ int main(int argc, char** argv)
     flags.footer(kExamples);
     flags.add_option("kind", kind)
         ->required()
-        ->check(CLI::IsMember({"sheet", "template", "rig", "clip"}));
+        ->check(CLI::IsMember({"sheet", "template", "rig", "clip", "treat"}));
     flags.add_option("paths", request.paths, "Resource paths")->required();
     flags.add_option("-o,--output", output, "The PNG to write")->capture_default_str();
     flags.add_option("--size", size, "The screen")->capture_default_str();
