@@ -30,6 +30,7 @@ void DrawList::Reset(const Rect& world, const Rect& pixels, Color backgroundColo
     background = backgroundColor;
     drawnArea = 0;
     batchCount = 0;
+    covered.clear();
     topBatch = {};
     SetState({});
 }
@@ -83,6 +84,8 @@ void DrawList::DropAllButMasks()
         std::ranges::partition(std::span(batches.data(), batchCount), [](const Batch& batch) {
             return batch.state.stencil == StencilUse::Write;
         });
+    for (const Batch& batch : dropped)
+        covered.push_back(batch.state.texture);
     batchCount -= dropped.size();
     drawnArea = 0;
     topBatch = {};

@@ -60,6 +60,8 @@ public:
     float PixelsPerUnit() const { return viewport.Size().y / view.Size().y; }
     Color Background() const { return background; }
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+    /// The textures of what lies under a quad that covers the whole view.
+    std::span<Texture* const> Covered() const { return covered; }
     void AddTo(DrawStats& stats) const;
 
 private:
@@ -81,6 +83,7 @@ private:
     /// Those past `batchCount` are kept for their memory.
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
+    std::vector<Texture*> covered;
     /// For each cell of a coarse grid over the view, the last batch that draws in it.
     std::array<std::array<std::uint16_t, kColumns>, kRows> topBatch{};
 };

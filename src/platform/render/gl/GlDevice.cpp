@@ -97,6 +97,7 @@ void GlDevice::Draw(const DrawList& list)
         ClearTo(list.Background());
     }
     Upload(list);
+    textures.KeepReady(list.Covered());
 
     std::optional<int> maskSet;
     for (std::size_t index = 0; index < list.Batches().size(); ++index) {

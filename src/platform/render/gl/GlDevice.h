@@ -24,7 +24,7 @@ public:
     void Draw(const DrawList& list);
     /// What `draw` draws goes into the texture's bytes in place of the host's surface.
     void DrawInto(Texture& target, const std::function<void()>& draw);
-    void Preload(Texture& texture) { textures.Bind(&texture); }
+    void Preload(Texture& texture) { textures.Preload(texture); }
 
 private:
     void Upload(const DrawList& list);

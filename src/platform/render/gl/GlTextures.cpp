@@ -116,6 +116,28 @@ void GlTextures::Bind(Texture* wanted)
         UploadRows(texture, first, count);
 }
 
+void GlTextures::Preload(Texture& page)
+{
+    std::size_t bytes = AtlasPageBytes(page.Width(), page.Height());
+    for (const auto& [texture, copy] : copies)
+        bytes += copy.pageBytes;
+    if (bytes <= kPageBudget)
+        Bind(&page);
+}
+
+void GlTextures::KeepReady(std::span<Texture* const> wanted)
+{
+    Texture* missing = nullptr;
+    for (Texture* texture : wanted) {
+        if (const auto kept = copies.find(texture); kept != copies.end())
+            kept->second.lastFrame = frame;
+        else if (texture && texture->IsAtlasPage())
+            missing = texture;
+    }
+    if (missing)
+        Bind(missing);
+}
+
 void GlTextures::MakeRoomFor(std::size_t bytes)
 {
     std::vector<std::pair<std::int64_t, const Texture*>> idle;

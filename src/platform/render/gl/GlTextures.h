@@ -17,6 +17,11 @@ public:
 
     /// Binds an up-to-date copy; plain white for null.
     void Bind(Texture* texture);
+    /// Brings a page in ahead of its use, if no other has to make way for it.
+    void Preload(Texture& page);
+    /// Keeps the pages among these, and brings in one that is missing. Done each frame for what a
+    /// loading screen hides, this spares the frame in which it lifts.
+    void KeepReady(std::span<Texture* const> wanted);
     void StartFrame();
 
 private:
