@@ -1,3 +1,4 @@
+#include "foundation/rooms/DontDestory.h"
 #include "foundation/tools/FindHelper.h"
 #include "journeys/Journey.h"
 #include "minigames/boards/BoardBrush.h"
@@ -122,6 +123,18 @@ TEST_F(ArtCornerJourney, TextureBoardsPaintEraseAndWipe)
         TapOnStand("wipeBtn");
         EXPECT_EQ(TexelAt(*board, {100, 60}), kTransparent);
     }
+}
+
+TEST_F(ArtCornerJourney, ADotOnABoardDoesNotTapTheSunBehindIt)
+{
+    const auto board = GoTo<Paint_LineStrip>("whiteboard");
+    const Ref<Object> sun = Await("sunButton");
+    Player::PutCamera(CameraX() + stand->Position().x - sun->Position().x);
+    Step(2);
+    player->Tap(player->ToScreen(Vec2(sun->Position()) - Vec2(0, 0.6f)));
+    Wait(3);
+    EXPECT_EQ(board->object().ChildCount(), 1);
+    EXPECT_TRUE(DontDestory::isDay());
 }
 
 TEST_F(ArtCornerJourney, TheLineBoardStacksStrokesAndGivesThePanBack)
