@@ -1,9 +1,12 @@
 #include "house/kitchen/Cup.h"
+#include "house/kitchen/StackFood.h"
 #include "journeys/CarryingJourney.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/characters/Character.h"
 #include "play/food/FoodCompose.h"
 #include "play/food/Food_Cut.h"
+
+#include <random>
 
 namespace dewdrop {
 namespace {
@@ -15,14 +18,14 @@ using testing::IsSupersetOf;
 /// Longer than it takes anything to vanish and come back.
 constexpr float kReturnSeconds = 3.5f;
 
-/// Starts in the summer kitchen, where the pig sits at the table.
+/// Starts in the summer kitchen, where the panda sits at the table.
 class KitchenJourney : public CarryingJourney {
 protected:
     KitchenJourney()
     {
         Play(Records::TutorialDone({}));
         Enter(SceneNameType::backyard);
-        kitchen = Await("kitchen");
+        kitchen = Await("drinksCounter")->Parent();
         Player::PutCamera(Near(kitchen).x);
         Step();
     }
@@ -32,7 +35,7 @@ protected:
     {
         return Item(name, Part(place));
     }
-    Vec2 Mouth() { return Near(Await("zhu"), {0, 1.4f}); }
+    Vec2 Mouth() { return Near(Await("xiongmao"), {0, 1.4f}); }
 
     void Put(ObjectOf item, Vec2 place)
     {
@@ -55,7 +58,7 @@ protected:
                 TapFromNear(door);
         }
         for (const Ref<Object>& drawer : Part("prepCounter")->Children()) {
-            if (drawer->Name() == "drawer")
+            if (drawer->Name() == "drawer" && !drawer->Find("Drawer/Opened")->ActiveSelf())
                 TapFromNear(drawer->Find("Drawer"));
         }
         Wait(0.5f);
@@ -89,8 +92,10 @@ TEST_F(KitchenJourney, EveryRecipeCanBeMadeAndGivesItsIngredientsBackFromTheBin)
         if (!row.IsDish())
             continue;
         SCOPED_TRACE(row.id);
-        const Ref<Goods> first = Item(recipes.GetFoodInfo(row.cid1)->name, kitchen);
-        const Ref<Goods> second = Item(recipes.GetFoodInfo(row.cid2)->name, kitchen);
+        Ref<Goods> first = Item(recipes.GetFoodInfo(row.cid1)->name, kitchen);
+        Ref<Goods> second = Item(recipes.GetFoodInfo(row.cid2)->name, kitchen);
+        if (row.id % 2 == 0)
+            std::swap(first, second);
         Put(first, freeFloor);
         Put(second, Near(first));
         Put(Await(row.name, 0.1f), Near(Part("bin"), {0, 1.5f}));
@@ -176,6 +181,8 @@ TEST_F(KitchenJourney, EachFruitMakesItsJuiceWhichIsPouredAndDrunk)
 TEST_F(KitchenJourney, TheCowFillsOnlyAnEmptyCupThatStays)
 {
     const Ref<Cup> cup = From("cupShelf", "cup").As<Cup>();
+    Tap(Part("cow"));
+    EXPECT_THAT(Take(Happening::Sound), Contains("niu"));
     const Vec2 tap = Near(Part("tap"), {0, 0.2f});
     CarryTo(cup, tap);
     Wait(0.6f);
@@ -199,8 +206,8 @@ TEST_F(KitchenJourney, TheCowFillsOnlyAnEmptyCupThatStays)
     LetGo();
     EXPECT_TRUE(other->Find("water_tea")->ActiveSelf());
 
-    Put(other, Near(Await("zhu"), {-0.7f, 0.3f}));
-    EXPECT_EQ(ObjectOf(other->GetInParent<Character>()), Await("zhu"));
+    Put(other, Near(Await("xiongmao"), {-0.7f, 0.3f}));
+    EXPECT_EQ(ObjectOf(other->GetInParent<Character>()), Await("xiongmao"));
     Shot("kitchen-holding");
     Put(cup, Near(Part("bin"), {0, 1.5f}));
     Wait(kReturnSeconds);
@@ -284,6 +291,55 @@ TEST_F(KitchenJourney, TheCarouselKeepsEverythingGoingRound)
         Wait(0.5f);
         EXPECT_GT(Distance(Near(rider), before), 0.15f) << rider->Name();
     }
+}
+
+TEST_F(KitchenJourney, NothingIsLostInHastyPlay)
+{
+    OpenEverything();
+    const std::vector<Ref<Goods>> stock = kitchen->GetAllInChildren<Goods>();
+    const std::vector<Ref<Vessel>> holders = kitchen->GetAllInChildren<Vessel>();
+    std::mt19937 dice(7);
+    const auto anyOf = [&](const auto& things) { return things[dice() % things.size()]; };
+    const auto lookAt = [&](Vec2 place) {
+        Player::PutCamera(place.x);
+        Step();
+        return player->ToScreen(place);
+    };
+
+    for (int turn = 0; turn < 500; ++turn) {
+        std::vector<Ref<FoodTitle>> foods = FindAllInScene<FoodTitle>();
+        std::erase_if(foods, [](const Ref<FoodTitle>& food) { return !food->IsLive(); });
+        player->Down(lookAt(anyOf(foods)->FoodGoods()->Bounds().Center()));
+        Step(2);
+        if (const auto choice = dice() % 8; choice > 0) {
+            const Vec2 goal = choice == 1   ? Mouth()
+                              : choice == 2 ? Near(Part("inPot"))
+                              : choice < 6  ? Near(anyOf(foods))
+                                            : Near(anyOf(holders));
+            player->Slide(lookAt(goal + Vec2(0, 0.4f)), 0.05f);
+        }
+        player->Up();
+        Step(1 + static_cast<int>(dice() % 30));
+    }
+    Wait(kReturnSeconds);
+    OpenEverything();
+    Shot("kitchen-mess");
+
+    std::vector<Ref<Goods>> withinReach;
+    const std::function<void(Ref<Goods>)> count = [&](Ref<Goods> item) {
+        withinReach.push_back(item);
+        if (const Ref<FoodTitle> title = item->Get<FoodTitle>()) {
+            for (const Ref<FoodTitle>& ingredient : title->foodElem)
+                count(ingredient->FoodGoods());
+        }
+    };
+    for (const Ref<Goods>& item : FindAllInScene<Goods>()) {
+        const bool inHamburger = item->parentVessel.As<PileVessel_Ham>() != nullptr;
+        if ((item->canTouch || inHamburger) && item->object().WorldScale().x > 0.4f)
+            count(item);
+    }
+    for (const Ref<Goods>& item : stock)
+        EXPECT_EQ(std::ranges::count(withinReach, item), 1) << item->object().Path();
 }
 
 } // namespace

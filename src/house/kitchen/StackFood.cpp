@@ -83,8 +83,6 @@ void PileVessel_Ham::HowDoInVessel(Ref<Goods> item, Vec3 dropPos)
 void PileVessel_Ham::StackFood(Food_Cut& slice)
 {
     slice.SetCanDrag(false);
-    if (slice.pileVessel)
-        slice.pileVessel->SetVesselCanUse(false);
     slice.SetThisSortingOrder(++nowStackCount);
     slice.move_Tween.Kill();
     slice.moveX_Tween.Kill();
@@ -100,8 +98,6 @@ void PileVessel_Ham::StackFood(Food_Cut& slice)
 void PileVessel_Ham::Release(Ref<Goods> item)
 {
     item->SetCanDrag(true);
-    if (const Ref<Food_Cut> slice = item.As<Food_Cut>(); slice && slice->pileVessel)
-        slice->pileVessel->SetVesselCanUse(true);
     if (!childGoodss().empty())
         return;
     nowStackCount = 0;

@@ -46,7 +46,10 @@ std::vector<Vec2> Collider::Outline() const
 
 bool Collider::Contains(Vec2 point) const
 {
-    return IsClosed() && Bounds().Contains(point) && geometry::Contains(Outline(), point);
+    // A shape that is scaled down to nothing has no inside either.
+    const Rect bounds = Bounds();
+    return IsClosed() && bounds.min != bounds.max && bounds.Contains(point) &&
+           geometry::Contains(Outline(), point);
 }
 
 bool Collider::Overlaps(const Collider& other) const

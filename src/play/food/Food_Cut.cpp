@@ -28,6 +28,13 @@ void Food_Cut::Prepare()
     pileVessel->onChildRemoved.Add(this, [=](Ref<Goods> item) { restack(item, nullptr); });
 }
 
+void Food_Cut::SetCanDrag(bool canDrag)
+{
+    Base::SetCanDrag(canDrag);
+    if (pileVessel)
+        pileVessel->SetVesselCanUse(canDrag);
+}
+
 void Food_Cut::UpdateIsPile()
 {
     isPile = parPileVesel || (pileVessel && !pileVessel->childGoodss().empty());

@@ -17,6 +17,8 @@ public:
     }
 
     void Prepare() override;
+    /// One that is fixed or on its way out takes no further slice, which would be lost with it.
+    void SetCanDrag(bool canDrag) override;
     /// The slices that lie on it go back first.
     void RebuildAndInVessel() override;
     bool ComplateFood() override { return !isPile && Base::ComplateFood(); }
