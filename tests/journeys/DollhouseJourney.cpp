@@ -1,4 +1,5 @@
 #include "foundation/rooms/ScenePlayItem.h"
+#include "house/kitchen/Cup.h"
 #include "journeys/Journey.h"
 #include "platform/physics/Geometry.h"
 #include "play/holders/Vessel.h"
@@ -127,6 +128,17 @@ TEST_F(DollhouseJourney, AFigureEatsFoodWhichComesBackButRefusesFlowers)
     Wait(2.5f);
     EXPECT_EQ(cake->parentVessel->Name(), "table");
     EXPECT_LT(Distance(Vec2(cake->object().Position()), start), 0.01f);
+}
+
+TEST_F(DollhouseJourney, AFigureDrinksFromACupThatStaysOutOfTheHouse)
+{
+    const Ref<Cup> cup = Await("Cup")->Get<Cup>();
+    cup->ChangeCupState("milk");
+    Take(Happening::Sound);
+    EXPECT_EQ(Put(cup, Above("mouseDad")), "");
+    EXPECT_TRUE(cup->isEmpty);
+    EXPECT_THAT(Take(Happening::Sound), Contains("drink"));
+    EXPECT_LT(cup->object().Position().z, house->Position().z) << "hidden behind the house";
 }
 
 TEST_F(DollhouseJourney, ACharacterShrinksToVisitAndKeepsItsSeatAcrossARoomSwitch)

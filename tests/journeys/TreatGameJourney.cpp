@@ -70,10 +70,10 @@ TEST_F(TreatGameJourney, BothLimbsAreTreatedToTheirRewardOnEveryScreen)
         Skin skin;
         std::string_view closeBy;
     };
-    const Case cases[] = {{1440, Part::arm, Skin::black1, "dark"},
-                          {1440, Part::leg, Skin::white1, "closeBtn"},
-                          {2520, Part::arm, Skin::yellow1, "closeBtn"},
-                          {1920, Part::leg, Skin::yellow2, "dark"}};
+    const Case cases[] = {
+        {1440, Part::arm, Skin::black1, "dark"},      {1440, Part::leg, Skin::white1, "closeBtn"},
+        {2520, Part::arm, Skin::yellow1, "closeBtn"}, {2520, Part::leg, Skin::black1, "dark"},
+        {1920, Part::arm, Skin::white2, "dark"},      {1920, Part::leg, Skin::yellow2, "dark"}};
     const std::map<Part, std::vector<std::string>> tools = {
         {Part::arm, {"tweezers", "swab", "laserGun"}},
         {Part::leg, {"iceBag", "potionWash", "sprayPotion", "gauze"}}};
