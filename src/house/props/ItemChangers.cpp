@@ -101,8 +101,9 @@ void Stage_DragPlaySound::OutVessel(Ref<Vessel> holder)
 
 void Stage_DragPlaySound::CloseLoading(SceneNameType /*room*/)
 {
-    // A player who waits out of sight for its own room is not heard.
-    if (MyGlobal::Instance().leftRange && object().ActiveInTree())
+    // A player who waits on the shelf for its own room to come back is not heard.
+    const Ref<Character> musician = GetInParent<Character>();
+    if (MyGlobal::Instance().leftRange && musician && !musician->IsOnShelf())
         InVessel(GetInParent<CharaHandVessel>());
 }
 

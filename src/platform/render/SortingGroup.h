@@ -12,6 +12,8 @@ public:
 
     /// A canvas says no: its members of equal order draw in tree order, whatever their z.
     virtual bool SortsByDepth() const { return true; }
+    /// Such a group belongs to the glass and not to the world: off-screen cameras do not see it.
+    virtual bool IsOnScreen() const { return false; }
 
     int sortingOrder = 0;
     /// Sorts among the top-level things even when it lies inside another group.

@@ -25,6 +25,7 @@ public:
     void FollowCamera();
 
     bool SortsByDepth() const override { return false; }
+    bool IsOnScreen() const override { return !worldSpace; }
     void Loaded() override;
     void Activate() override;
     void Deactivate() override;

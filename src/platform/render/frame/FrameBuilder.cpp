@@ -43,6 +43,9 @@ void FrameBuilder::Collect(const Object& object, Context context)
     bool draws = false;
     for (const auto& component : object.OwnedComponents()) {
         const Role role = component->IsLive() ? RoleOf(*component) : Role::Other;
+        if (role == Role::Group && camera->offscreen &&
+            static_cast<SortingGroup&>(*component).IsOnScreen())
+            return;
         if (role == Role::Group)
             Enter(static_cast<SortingGroup&>(*component), context);
         else if (role == Role::Scope)
