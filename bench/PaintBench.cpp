@@ -36,7 +36,7 @@ void TimeFastStrokes(benchmark::State& state, Player& player, ObjectOf surface, 
     GlTextures uploads;
     const Rect area = *player.RectOf(surface);
     Vec2 fromMiddle = area.Extents() * 0.9f;
-    player.Down(area.Center() + Vec2(0, fromMiddle.y));
+    player.Down(area.Center() + fromMiddle);
     player.Step();
     for ([[maybe_unused]] auto pass : state) {
         fromMiddle = -fromMiddle;

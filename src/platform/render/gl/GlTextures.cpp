@@ -6,6 +6,9 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <bit>
+#include <cstring>
+
 namespace dewdrop {
 
 namespace {
@@ -30,19 +33,35 @@ void UploadPage(const Texture& page)
     }
 }
 
+/// Works on two channels at once and without a branch, since a stroke of paint may have most of a
+/// canvas uploaded in each frame.
+std::uint32_t Premultiplied(std::uint32_t texel)
+{
+    static_assert(std::endian::native == std::endian::little, "alpha must be the top byte");
+    constexpr std::uint32_t kEveryOtherByte = 0x00ff00ff;
+    const std::uint32_t alpha = texel >> 24;
+    const auto scaled = [alpha](std::uint32_t channels) {
+        // (channel * alpha) / 255, rounded.
+        const std::uint32_t product = (channels & kEveryOtherByte) * alpha + 0x00800080;
+        return (product + (product >> 8 & kEveryOtherByte)) >> 8 & kEveryOtherByte;
+    };
+    return scaled(texel) | scaled(texel >> 8 & 0xff) << 8 | alpha << 24;
+}
+
 void UploadRows(const Texture& texture, int first, int count)
 {
     const int width = texture.Width();
-    const auto rows =
-        texture.Bytes().subspan(AtlasLevelBytes(width, first, 0), AtlasLevelBytes(width, count, 0));
-    std::vector<std::uint8_t> premultiplied(rows.begin(), rows.end());
-    for (std::size_t i = 0; i < premultiplied.size(); i += kBytesPerTexel) {
-        const int alpha = premultiplied[i + 3];
-        for (std::size_t channel = i; alpha != UINT8_MAX && channel < i + 3; ++channel)
-            premultiplied[channel] = (premultiplied[channel] * alpha + UINT8_MAX / 2) / UINT8_MAX;
+    std::vector<std::uint32_t> strip;
+    for (int y = first; y < first + count; y += kStripRows) {
+        const int rows = std::min(kStripRows, first + count - y);
+        strip.resize(static_cast<std::size_t>(width) * rows);
+        std::memcpy(strip.data(), &texture.Bytes()[AtlasLevelBytes(width, y, 0)],
+                    AtlasLevelBytes(width, rows, 0));
+        for (std::uint32_t& texel : strip)
+            texel = Premultiplied(texel);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.data());
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
-                    premultiplied.data());
     if (texture.filterMode == FilterMode::Trilinear)
         glGenerateMipmap(GL_TEXTURE_2D);
 }
