@@ -79,7 +79,8 @@ TEST_F(ToysJourney, EverythingInTheToyRoomAnswers)
     Shot("toys-room");
     EXPECT_THAT(Take(Happening::Sound),
                 testing::IsSupersetOf({"confirm", "niao", "getCoin", "dropWater"}));
-    for (const char* effect : {"bubbles", "comet", "confetti", "coinDrop"})
+    EXPECT_TRUE(Await("bubbleWhale")->GetInChildren<ParticleSystem>()->IsPlaying());
+    for (const char* effect : {"comet", "confetti", "coinDrop"})
         EXPECT_TRUE(Await(effect, 0.1f)->Get<ParticleSystem>()->IsPlaying()) << effect;
 }
 
