@@ -1,6 +1,7 @@
 #include "foundation/rooms/MyGlobal.h"
 #include "journeys/CarryingJourney.h"
 #include "platform/render/Sprite.h"
+#include "play/bodyparts/CharaHandVessel.h"
 #include "play/bodyparts/CharaTouVessel.h"
 #include "play/characters/BanShi.h"
 #include "play/characters/Character.h"
@@ -185,6 +186,47 @@ TEST_F(CharactersJourney, HeadWearsOneOfEachTypeAndTheBackOnePairOfWings)
     EXPECT_LT(Distance(Near(mask), masksPlace), 0.01);
     Give("faceMask", rabbit, "HitTouPoint");
     EXPECT_THAT(Worn(rabbit, "Tou"), Contains("faceMask"));
+}
+
+TEST_F(CharactersJourney, WhatIsTakenOffASeatedAnimalNeverUnseatsIt)
+{
+    const Ref<Vessel> pouf = Await("pouf")->Get<Vessel>();
+    Carry(cat, Near(pouf, {0, 2}));
+    for (const auto& [item, part] : {std::pair("angelWings", "Wing"),
+                                     {"butterflyWings", "Wing"},
+                                     {"crown", "HitTouPoint"},
+                                     {"partyHat", "HitTouPoint"},
+                                     {"sailor", "HitBodyPoint"},
+                                     {"hero", "HitBodyPoint"},
+                                     {"starGlasses", "HitArmPoint"}}) {
+        Give(item, cat, part);
+        ASSERT_THAT(pouf->childGoodss(), ElementsAre(cat)) << item;
+    }
+    for (const char* item : {"sunHat", "wig", "wizardHat"}) {
+        cat->lArm_Hand->InVessel(Item(item), 1, false);
+        Wait(1);
+        ASSERT_THAT(pouf->childGoodss(), ElementsAre(cat)) << item;
+    }
+}
+
+TEST_F(CharactersJourney, PassingSmileIsNotKeptAcrossARoomSwitch)
+{
+    cat->SmileBriefly(10);
+    Enter(SceneNameType::fairyRoom);
+    VisitDressingRoom();
+    EXPECT_EQ(cat->GetNowFace(), CharacterFace::moren);
+}
+
+TEST_F(CharactersJourney, FaceMaskTakenOffEarlyIsAsGoodAsNew)
+{
+    const Ref<Goods> mask = Item("faceMask");
+    Give("faceMask", rabbit, "HitTouPoint");
+    mask->OutVessel(true);
+    mask->HitVesselFrom(Near(room, {-3, -3}));
+    Wait(5);
+    EXPECT_FALSE(mask->Find("MaskInFace")->ActiveSelf());
+    Give("faceMask", cat, "HitTouPoint");
+    EXPECT_THAT(Worn(cat, "Tou"), ElementsAre("faceMask"));
 }
 
 TEST_F(CharactersJourney, MakeUpLocksTheFaceAndEndsInAHandAndFoodWaitsForIt)

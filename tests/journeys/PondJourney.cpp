@@ -107,6 +107,9 @@ TEST_F(PondJourney, ACharacterHangsFromTheRopeByTheNearerArm)
     frame->SetLocalPosition(Vec3(9, -2.2f, -2.2f));
     const Ref<Object> rope = frame->GetInChildren<Vessel_Rope>()->object();
     const Ref<Character> climber = FetchCharacter();
+    const Ref<Goods> whale = pond->Find("whale")->Get<Goods>();
+    whale->OutVessel(true);
+    climber->rArm_Hand->InVessel(whale, 0.5f, false);
 
     for (const float side : {1.0f, -1.0f}) {
         CarryTo(climber, rope->LocalToWorld({side * 0.6f, 1.5f}));
@@ -121,8 +124,15 @@ TEST_F(PondJourney, ACharacterHangsFromTheRopeByTheNearerArm)
         EXPECT_EQ(climber->rArm_Hand->isHang, side < 0);
     }
 
+    EXPECT_EQ(climber->lArm_Hand->NearerHand(climber->rArm_Hand->object().Position()),
+              climber->lArm_Hand)
+        << "The hand on the rope takes nothing";
+
     CarryTo(climber, InPond(0, -4.9f));
+    Wait(1);
     EXPECT_FALSE(climber->rArm_Hand->isHang);
+    EXPECT_NEAR(WrapAngle(climber->rArm_Hand->object().LocalRotation()), 15, 0.1f)
+        << "The arm comes down to hold its toy again";
 }
 
 } // namespace

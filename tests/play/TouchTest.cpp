@@ -1,4 +1,6 @@
+#include "foundation/core/MyEvent.h"
 #include "play/PlayTest.h"
+#include "play/camera/FitLeftRightPoint.h"
 #include "play/camera/MoveCam.h"
 #include "play/effects/DragToCreateSth.h"
 #include "play/touch/DragRotate.h"
@@ -168,6 +170,51 @@ TEST_F(PanTest, FlickGlidesOnForEightStepsAndAStillFingerNotAtAll)
     player->Up();
     Wait(0.5f);
     EXPECT_NEAR(CameraX(), 3.5, 0.01);
+}
+
+TEST_F(PanTest, TapAfterAFlickDoesNotRepeatIt)
+{
+    player->Down({1000, 500});
+    Step();
+    player->Move({950, 500});
+    Step();
+    player->Up();
+    Wait(0.5f);
+    const float afterFlick = CameraX();
+
+    player->Down({1000, 500});
+    player->Up();
+    Wait(0.5f);
+    EXPECT_EQ(CameraX(), afterFlick);
+}
+
+TEST_F(PanTest, ParallaxLayerStartsEveryVisitInTheSamePlace)
+{
+    const Ref<Object> hills = Add({2, 1}, R"("MoveBg": {})");
+    for (int visit = 0; visit < 2; ++visit) {
+        Player::PutCamera(0);
+        MyEvent::Instance()._CloseLoading(SceneNameType::backyard);
+        Player::PutCamera(5);
+        Step();
+        EXPECT_THAT(hills, StandsAt(1, 1));
+        MyEvent::Instance()._GetMyData();
+    }
+}
+
+TEST_F(PanTest, NarrowRoomIsStretchedToTheScreenAndOnlyWiggles)
+{
+    room->Find("Left")->SetPosition(Vec2(-5, -5));
+    room->Find("Right")->SetPosition(Vec2(5, -5));
+    room->Add<FitLeftRightPoint>();
+    Step();
+
+    player->Down({200, 500});
+    Step();
+    player->Slide({1200, 500});
+    EXPECT_NEAR(CameraX(), -0.1, 0.001);
+    player->Up();
+    Wait(0.3f);
+    EXPECT_NEAR(CameraX(), 0, 0.001);
 }
 
 TEST_F(PanTest, ViewResistsPastTheEndAndSpringsBack)

@@ -1,6 +1,7 @@
 #include "foundation/analytics/MyFlurry.h"
 
 #include "foundation/record/SaveReadInfo.h"
+#include "foundation/time/DateTime.h"
 #include "foundation/tools/RoutineUtils.h"
 #include "platform/native/NativeKits.h"
 
@@ -17,7 +18,8 @@ using CheckResult = std::atomic<std::optional<DependencyStatus>>;
 struct AnalyticsState {
     /// Shared with the kit's worker thread, which may answer after the app has ended.
     std::shared_ptr<CheckResult> checked = std::make_shared<CheckResult>();
-    std::map<std::string, double, std::less<>> timer_Dic;
+    /// By the wall clock, since a stay goes on while the app is in the background.
+    std::map<std::string, DateTime, std::less<>> timer_Dic;
 };
 
 AnalyticsKit& Kit()
@@ -25,7 +27,7 @@ AnalyticsKit& Kit()
     return *NativeKits::Current().analytics;
 }
 
-bool IsAnalyticsReady()
+bool isAnalyticsReady()
 {
     return Service<AnalyticsState>().checked->load() == DependencyStatus::Available;
 }
@@ -40,20 +42,20 @@ void MyFlurry::InitAnalytics()
     RoutineUtils::ThisDelayUntilCall(
         this, [checked] { return checked->load().has_value(); },
         [checked] {
-            if (!IsAnalyticsReady())
+            if (!isAnalyticsReady())
                 Log("Analytics cannot start: {}", EnumName(*checked->load()));
         });
 }
 
 void MyFlurry::LogEvent(std::string_view name)
 {
-    if (IsAnalyticsReady())
+    if (isAnalyticsReady())
         Kit().LogEvent(name);
 }
 
 void MyFlurry::StartTime(std::string_view name)
 {
-    Service<AnalyticsState>().timer_Dic[std::string(name)] = GameTime();
+    Service<AnalyticsState>().timer_Dic[std::string(name)] = DateTime::Now();
 }
 
 void MyFlurry::EndTime(std::string_view name)
@@ -62,8 +64,10 @@ void MyFlurry::EndTime(std::string_view name)
     const auto timer = timers.find(name);
     if (timer == timers.end())
         return Log("The timed key {} does not exist", name);
-    if (IsAnalyticsReady())
-        Kit().LogEvent(name, "time", GameTime() - timer->second);
+    // The clock may have been put back.
+    const TimeSpan stay = std::max(DateTime::Now() - timer->second, TimeSpan{});
+    if (isAnalyticsReady())
+        Kit().LogEvent(name, "time", stay.TotalSeconds());
     timers.erase(timer);
 }
 

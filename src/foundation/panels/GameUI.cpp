@@ -31,9 +31,6 @@ constexpr std::pair<UIPanelEnum, std::string_view> PanelPathDic[] = {
     {UIPanelEnum::UI_InsideRewardAd, "UI/insideRewardAd/InsideRewardAdPanel"},
 };
 
-constexpr std::string_view kHudButtons[] = {"foodPanelBtn", "miniGameBtn",  "fairyBtn",
-                                            "coinPanel",    "wheelCoinBtn", "getCoinRecBtn"};
-
 } // namespace
 
 DEW_REGISTER(GameUI)
@@ -48,8 +45,6 @@ void GameUI::Prepare()
     coinPanel = FindChild<CT_CoinPanel>(this, "coinPanel");
     wheelCoinBtn = FindChild<WheelCoinBtn>(this, "wheelCoinBtn");
     getCoinRecBtn = FindChild<GetCoinRecBtn>(this, "getCoinRecBtn");
-    for (const std::string_view name : kHudButtons)
-        hudButtons.push_back(FindChild(this, name));
 
     MyEvent::Instance().GetMyData.Add(this, &GameUI::OnGetMyData);
     MyEvent::Instance().LoadSceneDone.Add(this, &GameUI::OnLoadSceneDone);
@@ -123,10 +118,13 @@ void GameUI::OnLoadSceneDone(SceneNameType room)
 
 void GameUI::ShowHudButtons(bool show)
 {
-    for (const Ref<Object>& button : hudButtons) {
+    for (const ObjectOf button : std::initializer_list<ObjectOf>{
+             foodPanelBtn, miniGameBtn, fairyBtn, coinPanel, wheelCoinBtn}) {
         if (button)
             button->SetActive(show);
     }
+    if (getCoinRecBtn)
+        getCoinRecBtn->ShowHideBtn(show);
 }
 
 } // namespace dewdrop

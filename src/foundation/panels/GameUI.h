@@ -48,8 +48,6 @@ private:
     void OnGetMyData();
     void OnLoadSceneDone(SceneNameType room);
     void ShowHudButtons(bool show);
-
-    std::vector<Ref<Object>> hudButtons;
 };
 
 } // namespace dewdrop

@@ -48,6 +48,17 @@ std::vector<PlantData> ReadFields(const Json& stored)
     return fields;
 }
 
+void MendFairies(std::vector<OwnedFairyDetail>& fairies)
+{
+    std::erase_if(fairies, [](const auto& fairy) { return fairy.fairyType == FairyType::none; });
+    KeepFirstOfEach(fairies, &OwnedFairyDetail::fairyType);
+    // No other room shows eggs, and one that cannot hatch could never be had again.
+    for (OwnedFairyDetail& fairy : fairies) {
+        if (!fairy.isGrowUp)
+            fairy.parSceneType = SceneNameType::fairyRoom;
+    }
+}
+
 void MendFurniture(std::vector<FurnUnlockDetail>& pieces)
 {
     std::erase_if(pieces, [](const auto& piece) { return EnumName(piece.furnBaseType).empty(); });
@@ -103,8 +114,7 @@ MyDataInfo MyDataInfo::FromJson(const Json& json, Reader& reader)
     record.plantDatas = ReadFields(json["plantDatas"]);
     record.getInAppReviewList.resize(kReviewFlagCount);
     KeepFirstOfEach(record.finNoobGuide, std::identity());
-    std::erase_if(record.ownedFairys, [](const auto& f) { return f.fairyType == FairyType::none; });
-    KeepFirstOfEach(record.ownedFairys, &OwnedFairyDetail::fairyType);
+    MendFairies(record.ownedFairys);
     for (auto& [room, pieces] : record.unlockFurnDic)
         MendFurniture(pieces);
     for (auto& [room, litter] : record.sceneTrashes) {

@@ -50,10 +50,10 @@ Routine Loading::Preload()
     }
 }
 
-void Loading::Load_ByProgress(Load load)
+void Loading::Load_ByProgress(Load dataLoad)
 {
     Open();
-    RoutineUtils::StartRoutine_z(Run(std::move(load)));
+    RoutineUtils::StartRoutine_z(Run(std::move(dataLoad)));
 }
 
 void Loading::Open()
@@ -73,21 +73,21 @@ void Loading::Open()
         loadingPage->Show();
 }
 
-Routine Loading::Run(Load load)
+Routine Loading::Run(Load dataLoad)
 {
     ShowProgress(0);
     co_await NextFrame();
-    CallBack<>(load.owner, load.onStart)();
+    CallBack<>(dataLoad.owner, dataLoad.startHandle)();
 
-    for (double progress = 0; progress < 1 - kRounding && load.owner; co_await NextFrame()) {
-        progress =
-            std::min<double>(load.updateProgress(), progress + DeltaTime() / load.minDuration);
+    for (double progress = 0; progress < 1 - kRounding && dataLoad.owner; co_await NextFrame()) {
+        progress = std::min<double>(dataLoad.updateProgressHandle(),
+                                    progress + DeltaTime() / dataLoad.minDuration);
         ShowProgress(static_cast<float>(progress));
     }
-    CallBack<>(load.owner, load.onFinished)();
+    CallBack<>(dataLoad.owner, dataLoad.finishedHandle)();
 
-    if (load.allowClose)
-        co_await Until([&] { return !load.owner || load.allowClose(); });
+    if (dataLoad.allowClose)
+        co_await Until([&] { return !dataLoad.owner || dataLoad.allowClose(); });
     else
         co_await Seconds(kUngatedCloseSeconds);
     Close();

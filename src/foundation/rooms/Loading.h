@@ -19,12 +19,12 @@ public:
     struct Load {
         Owner owner;
         /// From 0 to 1.
-        std::function<float()> updateProgress;
+        std::function<float()> updateProgressHandle;
         float minDuration = 0;
         /// One frame after the overlay has opened.
-        std::function<void()> onStart{};
-        std::function<void()> onFinished{};
-        /// Without one the overlay closes half a second after `onFinished`.
+        std::function<void()> startHandle{};
+        std::function<void()> finishedHandle{};
+        /// Without one the overlay closes half a second after `finishedHandle`.
         std::function<bool()> allowClose{};
     };
 
@@ -34,11 +34,11 @@ public:
     /// Loads the overlay's pictures a little each frame, so that its first showing does not stall.
     static Routine Preload();
 
-    void Load_ByProgress(Load load);
+    void Load_ByProgress(Load dataLoad);
 
 private:
     void Open();
-    Routine Run(Load load);
+    Routine Run(Load dataLoad);
     void ShowProgress(float progress);
     void Close();
 

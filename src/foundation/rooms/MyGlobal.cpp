@@ -58,16 +58,22 @@ void MyGlobal::RegisterRooms()
 
 void MyGlobal::Begin()
 {
-    StartRoutine(AnnounceFirstRoom());
+    StartRoutine(SetUpScene());
 }
 
-Routine MyGlobal::AnnounceFirstRoom()
+Routine MyGlobal::SetUpScene()
 {
     co_await NextFrame();
     const ObjectOf listener = AudioManager::Instance().listenerCtrl;
     listener->SetParent(ObjectOf(referenceCamera()));
     listener->SetLocalPosition(Vec3(0));
     MyExtension::SetPosZ(listener, 0);
+
+    LoadBanShi({this, [this] { StartRoutine(AnnounceFirstRoom()); }});
+}
+
+Routine MyGlobal::AnnounceFirstRoom()
+{
 
     co_await NextFrame();
     const SceneNameType room = ActiveScene_Enum;
@@ -121,7 +127,7 @@ Ref<Camera> MyGlobal::referenceCamera()
 
 Sprite MyGlobal::GetClothesSpr(std::string_view clothesPieceName)
 {
-    return Sprite::Find("yifu/clothes", clothesPieceName);
+    return Sprite::Find(allClothesSpriteAtlas, clothesPieceName);
 }
 
 Vec2 MyGlobal::Fit_InScene(Ref<Goods> dropGoods, Vec2 dropPos) const

@@ -39,6 +39,7 @@ public:
     /// The character shelf is a part of the scene, so it has always loaded.
     static void LoadBanShi(const CallBack<>& loadFinished) { loadFinished(); }
 
+    static constexpr std::string_view allClothesSpriteAtlas = "yifu/clothes";
     static Sprite GetClothesSpr(std::string_view clothesPieceName);
     static Template floorClothes() { return Template::Load("FloorClothes"); }
     static Template Smoke_Food() { return Template::Load("Effect/Smoke_Food"); }
@@ -71,6 +72,7 @@ public:
 
 private:
     void RegisterRooms();
+    Routine SetUpScene();
     Routine AnnounceFirstRoom();
     void OnLoadSceneDone(SceneNameType room);
 

@@ -28,10 +28,10 @@ RoomSwitch::RoomSwitch(SceneNameType room, CallBack<> onFailed)
         sceneObjTempRequest = TemplateLoad::Start(TemplatePath(room));
 
     Loading::Instance().Load_ByProgress({.owner = this,
-                                         .updateProgress = [this] { return Progress(); },
+                                         .updateProgressHandle = [this] { return Progress(); },
                                          .minDuration = kShortestSeconds,
-                                         .onStart = [this] { OnStart(); },
-                                         .onFinished = [this] { OnFinished(); },
+                                         .startHandle = [this] { OnStart(); },
+                                         .finishedHandle = [this] { OnFinished(); },
                                          .allowClose = [this] { return allowCloseLoading; }});
 }
 

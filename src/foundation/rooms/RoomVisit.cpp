@@ -8,32 +8,39 @@
 namespace dewdrop::RoomVisit {
 namespace {
 
-// An event's name is that of a place with one of these after it.
-constexpr const char* kEntered = "进入";
-constexpr const char* kLeft = "退出";
-constexpr const char* kDuration = "时长";
+/// The analytics events of a place: entering it, leaving it, and the timed stay between the two.
+struct PlaceEvents {
+    std::string_view entered, left, stay;
+};
+
+constexpr PlaceEvents kIndoors{"室内进入", "室内退出", "室内时长"};
+constexpr PlaceEvents kOutdoors{"室外进入", "室外退出", "室外时长"};
+constexpr PlaceEvents kJumpGame{"公主跳跃进入", "公主跳跃退出", "公主跳跃时长"};
+constexpr PlaceEvents kPaintGame{"艺术填色进入", "艺术填色退出", "艺术填色时长"};
+constexpr PlaceEvents kCatchGame{"天降美食进入", "天降美食退出", "天降美食时长"};
+constexpr PlaceEvents kSearchGame{"寻物挑战进入", "寻物挑战退出", "寻物挑战时长"};
 
 enum ReviewFlag { kAfterSecondVisit, kAfterSecondLaunch };
 
-std::string MiniGameName()
+std::optional<PlaceEvents> EventsOfMiniGame()
 {
     using Game = MiniGameRoom::MiniGameType;
     switch (MiniGameRoom::tarMiniGameType()) {
-    case Game::jumpGame: return "公主跳跃";
-    case Game::paintGame: return "艺术填色";
-    case Game::catchThingGame: return "天降美食";
-    case Game::searchThingGame: return "寻物挑战";
+    case Game::jumpGame: return kJumpGame;
+    case Game::paintGame: return kPaintGame;
+    case Game::catchThingGame: return kCatchGame;
+    case Game::searchThingGame: return kSearchGame;
     default: return {};
     }
 }
 
-/// Empty for a room that is not reported.
-std::string PlaceName(SceneNameType room)
+/// None for a room that is not reported.
+std::optional<PlaceEvents> EventsOf(SceneNameType room)
 {
     switch (room) {
-    case SceneNameType::fairyRoom: return "室内";
-    case SceneNameType::backyard: return "室外";
-    case SceneNameType::miniGame: return MiniGameName();
+    case SceneNameType::fairyRoom: return kIndoors;
+    case SceneNameType::backyard: return kOutdoors;
+    case SceneNameType::miniGame: return EventsOfMiniGame();
     default: return {};
     }
 }
@@ -59,13 +66,13 @@ void CountFairyRoomVisit()
 
 void Report(SceneNameType left, SceneNameType entered)
 {
-    if (const std::string place = PlaceName(left); !place.empty()) {
-        MyFlurry::LogEvent(place + kLeft);
-        MyFlurry::EndTime(place + kDuration);
+    if (const auto place = EventsOf(left)) {
+        MyFlurry::LogEvent(place->left);
+        MyFlurry::EndTime(place->stay);
     }
-    if (const std::string place = PlaceName(entered); !place.empty()) {
-        MyFlurry::LogEvent(place + kEntered);
-        MyFlurry::StartTime(place + kDuration);
+    if (const auto place = EventsOf(entered)) {
+        MyFlurry::LogEvent(place->entered);
+        MyFlurry::StartTime(place->stay);
     }
 }
 

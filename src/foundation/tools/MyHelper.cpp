@@ -4,11 +4,11 @@ namespace dewdrop::MyHelper {
 namespace {
 
 /// Visits every edge, the closing one first.
-template <class Point, class Visit>
-void ForEachEdge(std::span<const Point> corners, Visit visit)
+template <class Visit>
+void ForEachEdge(std::span<const Vec2> corners, Visit visit)
 {
     for (std::size_t i = 0; i < corners.size(); ++i)
-        visit(Vec2(i == 0 ? corners.back() : corners[i - 1]), Vec2(corners[i]));
+        visit(i == 0 ? corners.back() : corners[i - 1], corners[i]);
 }
 
 /// Half open, so that a corner counts for only one of the edges that run on through it.
@@ -34,16 +34,16 @@ bool IsInPolygon(Vec2 point, std::span<const Vec2> polygon)
     return inside;
 }
 
-bool IsInPolygon(Vec3 point, std::span<const Vec3> outline, bool& isUp, Vec3& hitPoint)
+bool IsInPolygon(Vec2 point, std::span<const Vec2> outline, bool& isUp, Vec2& hitPoint)
 {
     int edgesAbove = 0;
-    hitPoint = Vec3(-kFar);
+    hitPoint = Vec2(-kFar);
     ForEachEdge(outline, [&](Vec2 a, Vec2 b) {
         if (!Spans(a.x, b.x, point.x))
             return;
         const float height = a.y + (point.x - a.x) * (b.y - a.y) / (b.x - a.x);
         if ((a.y == b.y || point.y >= height) && height > hitPoint.y)
-            hitPoint = {point.x, height, point.z};
+            hitPoint = {point.x, height};
         if (point.y <= height)
             ++edgesAbove;
     });

@@ -16,7 +16,7 @@ bool IsInPolygon(Vec2 point, std::span<const Vec2> polygon);
 /// Looks straight up and down from a point. Beware: this form is true when the point is *outside*
 /// the outline. `isUp` tells that no edge lies above it. `hitPoint` is on the highest edge below it
 /// (a level edge counts at any height), or `-kFar` on every axis.
-bool IsInPolygon(Vec3 point, std::span<const Vec3> outline, bool& isUp, Vec3& hitPoint);
+bool IsInPolygon(Vec2 point, std::span<const Vec2> outline, bool& isUp, Vec2& hitPoint);
 
 /// The point of the segment from `a` to `b` that is nearest to `p`.
 Vec2 pointToLineDist_Point(Vec2 p, Vec2 a, Vec2 b);

@@ -98,6 +98,7 @@ void CharaHandVessel::LetGo(Ref<Goods> pushed)
     const Vec2 beside(pushed->object().Position().x + Side() * kLetGoDistance,
                       (owner ? owner->This_Tran() : object()).Position().y);
     pushed->ScaleTo(pushed->startScale, kLetGoSeconds);
+    pushed->AvoidFullSeatOf(object().Parent());
     if (howDoWenSetFull == SetFull::useGroundLine)
         MyGroundLine::DropDown(pushed, beside);
     else if (howDoWenSetFull == SetFull::toOtherBox)
@@ -143,6 +144,12 @@ void CharaHandVessel::StopReaching()
         std::abs(WrapAngle(object().LocalRotation() - HoldAngle())) <= kAngleTolerance;
     if (canHold && IsFree() && reaching)
         TurnArm(0, kGripSeconds);
+}
+
+void CharaHandVessel::Relax(float seconds)
+{
+    if (!isHang)
+        TurnArm(isHold ? HoldAngle() : 0, seconds);
 }
 
 Tween CharaHandVessel::TurnArm(float degrees, float seconds)

@@ -30,6 +30,8 @@ public:
     void Reach();
     /// Lets an arm that has reached out in vain hang again.
     void StopReaching();
+    /// Lowers the arm as far as what it holds allows, unless it hangs on.
+    void Relax(float seconds);
     /// Turns the arm to a local angle, in place of any turn that it was making.
     Tween TurnArm(float degrees, float seconds);
     /// It neither holds anything nor hangs on.

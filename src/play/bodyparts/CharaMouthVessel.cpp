@@ -22,8 +22,9 @@ DEW_REGISTER(CharaMouthVessel)
 
 bool CharaMouthVessel::CanEatFood(Ref<FoodTitle> foodTitle) const
 {
-    const Ref<CantEatTitle> refused = Get<CantEatTitle>();
-    if (!foodTitle || (refused && std::ranges::count(refused->CantEat, foodTitle->foodType) > 0))
+    const Ref<CantEatTitle> cantEatTitle = Get<CantEatTitle>();
+    if (!foodTitle ||
+        (cantEatTitle && std::ranges::count(cantEatTitle->CantEat, foodTitle->foodType) > 0))
         return false;
     return !Chara() || !Chara()->IsPreoccupied();
 }

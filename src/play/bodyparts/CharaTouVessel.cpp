@@ -10,11 +10,13 @@ namespace {
 constexpr float kPutOnSeconds = 0.2f;
 constexpr float kTakeOffDistance = 1.5f;
 
-// Front to back: glasses, hats, eye masks, face masks.
-constexpr int kGlassesOrder = 40;
-constexpr int kHatOrder = 30;
-constexpr int kEyeMaskOrder = 29;
-constexpr int kFaceMaskOrder = 28;
+// Front to back.
+constexpr CharaTouVessel::Layer kGlasses{40, 0.04f};
+constexpr CharaTouVessel::Layer kHat{30, 0.03f};
+/// Whatever is worn as a hat without being one.
+constexpr CharaTouVessel::Layer kOddHat{30, 0.01f};
+constexpr CharaTouVessel::Layer kEyeMask{29, 0.02f};
+constexpr CharaTouVessel::Layer kFaceMask{28, 0.01f};
 
 std::vector<TouShiType> TypesOf(Ref<Goods> item)
 {
@@ -39,10 +41,7 @@ CharaTouVessel::CharaTouVessel()
 
 void CharaTouVessel::Begin()
 {
-    onChildAdded.Add(this, [](Ref<Goods> item) {
-        if (const Ref<TouShi> headWear = item.As<TouShi>())
-            headWear->EnableColl(true);
-    });
+    onChildAdded.Add(this, &CharaTouVessel::PutSthInHead);
     onChildRemoved.Add(this, &CharaTouVessel::PutSthOutHead);
     StartRoutine(PutOnAuthoredItems());
 }
@@ -108,40 +107,45 @@ void CharaTouVessel::HowDoInVessel(Ref<Goods> item, Vec3)
     const Ref<Object> point = item->Find("Point");
     const bool isHat = Is(item, TouShiType::hat);
     if (!item.As<TouShi>())
-        PlaceOnTop(*item, {0, 0, -0.01f});
+        PlaceOnTop(*item, kOddHat, Vec3(0));
     else if (Is(item, TouShiType::faceMask))
-        PlaceAtEyes(*item, kFaceMaskOrder, 0.01f);
+        PlaceAtEyes(*item, kFaceMask);
     else if (Is(item, TouShiType::eyeMask))
-        PlaceAtEyes(*item, kEyeMaskOrder, 0.02f);
+        PlaceAtEyes(*item, kEyeMask);
     else if (isHat ? item->CanEnter(_MyTitleEnum::Glasses) : Is(item, TouShiType::glasses))
-        PlaceAtEyes(*item, kGlassesOrder, 0.04f);
+        PlaceAtEyes(*item, kGlasses);
     else if (isHat && point)
-        PlaceOnTop(*item, Vec3(0, 0, -0.03f) - point->LocalPosition());
+        PlaceOnTop(*item, kHat, point->LocalPosition());
 }
 
-void CharaTouVessel::PlaceOnTop(Goods& item, Vec3 offset)
+void CharaTouVessel::PlaceOnTop(Goods& item, Layer layer, Vec3 point)
 {
-    item.SetThisSortingOrder(kHatOrder);
+    item.SetThisSortingOrder(layer.order);
     item.object().SetParent(HitPointTf());
-    item.LocalMoveTo(offset - HitPointTf()->LocalPosition(), kPutOnSeconds);
+    item.LocalMoveTo(-point - HitPointTf()->LocalPosition() - Vec3(0, 0, layer.depth),
+                     kPutOnSeconds);
 }
 
-void CharaTouVessel::PlaceAtEyes(Goods& item, int order, float depth) const
+void CharaTouVessel::PlaceAtEyes(Goods& item, Layer layer) const
 {
-    item.SetThisSortingOrder(order);
+    item.SetThisSortingOrder(layer.order);
     const Ref<Object> point = item.Find("Point");
     if (point && glassesPoint()) {
         item.LocalMoveTo(glassesPoint()->LocalPosition() - point->LocalPosition() -
-                             Vec3(0, 0, depth),
+                             Vec3(0, 0, layer.depth),
                          kPutOnSeconds);
     }
 }
 
+void CharaTouVessel::PutSthInHead(Ref<Goods> item)
+{
+    if (const Ref<TouShi> headWear = item.As<TouShi>())
+        headWear->EnableColl(true);
+}
+
 void CharaTouVessel::PutSthOutHead(Ref<Goods> item)
 {
-    // Falling into the seat would push its owner off it.
-    if (const Ref<Vessel> seat = object().Parent()->GetInParent<Vessel>(); seat && seat->IsFull())
-        item->AvoidVessel(*seat);
+    item->AvoidFullSeatOf(object().Parent());
     if (const Ref<TouShi> headWear = item.As<TouShi>())
         headWear->EnableColl(false);
 }

@@ -11,6 +11,12 @@ class CharaTouVessel final : public CharaVessel {
 public:
     DEW_COMPONENT(CharaVessel)
 
+    /// How far in front of the head an item is worn.
+    struct Layer {
+        int order;
+        float depth;
+    };
+
     CharaTouVessel();
 
     void Begin() override;
@@ -29,8 +35,9 @@ private:
     bool IsInReach(const Goods& item);
     /// The worn items that have a type in common with `item`.
     std::vector<Ref<Goods>> RivalsOf(Ref<Goods> item) const;
-    void PlaceOnTop(Goods& item, Vec3 offset);
-    void PlaceAtEyes(Goods& item, int order, float depth) const;
+    void PlaceOnTop(Goods& item, Layer layer, Vec3 point);
+    void PlaceAtEyes(Goods& item, Layer layer) const;
+    void PutSthInHead(Ref<Goods> item);
     void PutSthOutHead(Ref<Goods> item);
 };
 

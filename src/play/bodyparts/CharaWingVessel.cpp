@@ -26,9 +26,7 @@ CharaWingVessel::CharaWingVessel()
 void CharaWingVessel::PutInVessel(Ref<Goods> item)
 {
     if (const Ref<Goods> pushed = PutInSth(item)) {
-        if (const Ref<Vessel> seat = object().Parent()->GetInParent<Vessel>();
-            seat && seat->IsFull())
-            pushed->AvoidVessel(*seat);
+        pushed->AvoidFullSeatOf(object().Parent());
         HitSth::LastTfReInVessel(pushed,
                                  {TowardsMiddle(pushed->object().Position().x, kTakeOffDistance),
                                   object().Parent()->Position().y + kTakeOffHeight});

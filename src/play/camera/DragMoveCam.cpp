@@ -17,7 +17,8 @@ DEW_REGISTER(DragMoveCam)
 void DragMoveCam::Scroll(bool mayGoRight) const
 {
     const auto range = CameraRange::OfActiveRoom();
-    if (!canMove || !range || range->IsTooNarrow())
+    const bool isOutOfScene = !range || range->IsTooNarrow();
+    if (!canMove || isOutOfScene)
         return;
 
     const Ref<Camera> camera = SceneProperty::Instance().MainCam();

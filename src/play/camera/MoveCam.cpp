@@ -73,9 +73,9 @@ void MoveCam::Tick()
         Pan(touch->position, *range);
 }
 
-void MoveCam::Pan(Vec2 screen, CameraRange range)
+void MoveCam::Pan(Vec2 nowRefTouchPos, CameraRange range)
 {
-    const float step = TouchToWorld(screen).x - TouchToWorld(lastRefTouchPos).x;
+    const float step = TouchToWorld(nowRefTouchPos).x - TouchToWorld(lastRefTouchPos).x;
     const float y = GetYPosInLine();
     const float x = Clamp(CameraObject().Position().x - step * moveScale, range.min - smothDis,
                           range.max + smothDis);
@@ -86,7 +86,7 @@ void MoveCam::Pan(Vec2 screen, CameraRange range)
 
     CameraObject().SetPosition(Vec2(x, y));
     disBetweenFrame = step;
-    lastRefTouchPos = screen;
+    lastRefTouchPos = nowRefTouchPos;
 }
 
 float MoveCam::Resistance(float overshoot) const
@@ -189,7 +189,7 @@ void MoveCam::PlaceCamera(float x) const
 
 void MoveCam::SetCamPath(Ref<Object> path)
 {
-    camPath = path;
+    _camPath_Tf = path;
     camPathPoints = path ? path->Children() : std::vector<Ref<Object>>();
 }
 

@@ -47,7 +47,7 @@ public:
     /// Puts the camera on the path at that x.
     void PlaceCamera(float x) const;
 
-    Ref<Object> camPath_Tf() const { return camPath; }
+    Ref<Object> camPath_Tf() const { return _camPath_Tf; }
     void SetCamPath(Ref<Object> path);
 
     /// How far the view may be pulled past each end.
@@ -57,7 +57,7 @@ public:
     int fingerID = kNoFinger;
 
 private:
-    void Pan(Vec2 screen, CameraRange range);
+    void Pan(Vec2 nowRefTouchPos, CameraRange range);
     float Resistance(float overshoot) const;
     void Glide(CameraRange range);
     /// Springs back from beyond an end.
@@ -69,7 +69,7 @@ private:
     float disBetweenFrame = 0;
     /// The last glide or bounce, remembered until the next touch.
     std::optional<Tween> camTween;
-    Ref<Object> camPath;
+    Ref<Object> _camPath_Tf;
     std::vector<Ref<Object>> camPathPoints;
 };
 

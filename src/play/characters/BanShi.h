@@ -15,7 +15,7 @@ class ScrollView;
 /// one scrolling row, and closes by itself when it is left alone.
 class BanShi final : public SceneSingleton<BanShi> {
 public:
-    DEW_COMPONENT(SceneSingleton<BanShi>)
+    DEW_COMPONENT(SceneSingleton<BanShi>, characterSpacingInBanshi, isSizeDeltaDis)
 
     using CharacterEvent = Event<Ref<Character>>;
 
@@ -33,6 +33,10 @@ public:
     /// A character that is let go over this box goes back into the row.
     Ref<Collider> BanBoxColl2D() const;
 
+    /// The space on each side of a character in the row.
+    float characterSpacingInBanshi = 0.1f;
+    /// The characters' widths count, and not only the spacing.
+    bool isSizeDeltaDis = true;
     bool isBanShiOpen = false;
     CharacterEvent onCharacterOutBanshi;
     CharacterEvent onCharacterInBanshi;

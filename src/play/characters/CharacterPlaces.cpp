@@ -10,6 +10,9 @@ namespace dewdrop {
 
 namespace {
 
+/// The template of a kept place.
+constexpr std::string_view characterPoint = "CharacterPoint";
+
 void SetPose(Object& limb, float degrees)
 {
     Tween::KillAll(limb);
@@ -75,7 +78,7 @@ void Character::PutBackBan()
         posing->BackBan(this);
     SetCanDrag(true);
 
-    const Ref<CharacterPoint> point = Template::Load("CharacterPoint")
+    const Ref<CharacterPoint> point = Template::Load(characterPoint)
                                           .Instantiate(object().Position(), 0, parent)
                                           ->Get<CharacterPoint>();
     MyGlobal& global = MyGlobal::Instance();

@@ -94,10 +94,8 @@ void Character::ResetLimbsRotate()
 
 void Character::ResetArmRotate() const
 {
-    for (const Ref<CharaHandVessel>& hand : {lArm_Hand, rArm_Hand}) {
-        if (hand->IsFree())
-            hand->TurnArm(0, kRelaxSeconds);
-    }
+    lArm_Hand->Relax(kRelaxSeconds);
+    rArm_Hand->Relax(kRelaxSeconds);
 }
 
 void Character::TurnLegs(float left, float right, float seconds)

@@ -37,7 +37,8 @@ void FitScroll::ColliderUp()
 
 void FitScroll::Fit() const
 {
-    float width = isSizeDeltaDis ? 2 * characterSpacingInBanshi : kFixedMargins;
+    const BanShi& shelf = BanShi::Instance();
+    float width = shelf.isSizeDeltaDis ? 2 * shelf.characterSpacingInBanshi : kFixedMargins;
     for (const Ref<Character>& character : Characters())
         width += 2 * HalfSlot(*character);
     const Ref<RectTransform> rect = RectTransform::Of(this);
@@ -88,9 +89,11 @@ std::vector<Ref<Character>> FitScroll::Characters() const
     return object().GetAllInChildren<Character>();
 }
 
-float FitScroll::HalfSlot(const Character& character) const
+float FitScroll::HalfSlot(const Character& character)
 {
-    return (isSizeDeltaDis ? character.LayoutWidth() / 2 : 0) + characterSpacingInBanshi;
+    const BanShi& shelf = BanShi::Instance();
+    return (shelf.isSizeDeltaDis ? character.LayoutWidth() / 2 : 0) +
+           shelf.characterSpacingInBanshi;
 }
 
 } // namespace dewdrop

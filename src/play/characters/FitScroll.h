@@ -9,7 +9,7 @@ class Character;
 /// The shelf's row. It keeps its characters centred and evenly spaced, and is as wide as they need.
 class FitScroll final : public Component, public ColliderPointerHandler {
 public:
-    DEW_COMPONENT(Component, characterSpacingInBanshi, isSizeDeltaDis)
+    DEW_COMPONENT(Component)
 
     void Begin() override;
     void ColliderDown() override;
@@ -27,14 +27,9 @@ public:
 private:
     std::vector<Ref<Character>> Characters() const;
     /// Half of the room that a character takes up in the row.
-    float HalfSlot(const Character& character) const;
+    static float HalfSlot(const Character& character);
     /// Moves every other character away from the slot of `centre`.
     void Spread(const Character& centre, float distance) const;
-
-    /// The space on each side of a character.
-    float characterSpacingInBanshi = 0.1f;
-    /// The characters' widths count, and not only the spacing.
-    bool isSizeDeltaDis = true;
 };
 
 } // namespace dewdrop

@@ -14,12 +14,11 @@ namespace {
 
 constexpr float kTakeOffDistance = 1;
 
-void DropOldOutfit(const SetClothes& wearer)
+void DropOldOutfit(SetClothes& wearer)
 {
     const Vec3 place = wearer.object().Position();
     const Ref<UndressedClothes> old = UndressedClothes::Create(wearer.clothesName, place);
-    if (const Ref<Vessel> seat = wearer.GetInParent<Vessel>(); seat && seat->IsFull())
-        old->AvoidVessel(*seat);
+    old->AvoidFullSeatOf(wearer.object());
     HitSth::LastTfReInVessel(old, {TowardsMiddle(place.x, kTakeOffDistance), place.y});
 }
 
@@ -65,9 +64,9 @@ void UndressedClothes::SetClothes(const std::string& outfit)
         return;
     const Sprite folded = MyGlobal::GetClothesSpr(outfit + "_hold");
     Get<SpriteRenderer>()->sprite = folded;
-    const Ref<BoxCollider> box = Get<BoxCollider>();
-    box->offset = folded.Bounds().Center();
-    box->SetSize(folded.Size());
+    const Ref<BoxCollider> thisBoxColl2D = Get<BoxCollider>();
+    thisBoxColl2D->offset = folded.Bounds().Center();
+    thisBoxColl2D->SetSize(folded.Size());
 }
 
 void UndressedClothes::ToHitAllVessel()

@@ -16,11 +16,11 @@ class DU_FairyModle final : public Component {
 public:
     DEW_COMPONENT(Component, coordTA, imgObj, clothesSprs)
 
-    /// Where a picture hangs on the mannequin.
+    /// Where a picture hangs on the mannequin. It keeps its own size, whatever the table says.
     struct CoordDetail {
-        float x = 0, y = 0;
+        float x = 0, y = 0, width = 0, height = 0;
 
-        DEW_RECORD(x, y)
+        DEW_RECORD(x, y, width, height)
     };
 
     void Prepare() override;

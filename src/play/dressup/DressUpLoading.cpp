@@ -6,6 +6,7 @@
 #include "platform/render/ColorTween.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "play/touch/InputLock.h"
 #include "play/touch/TouchFrame.h"
 
 namespace dewdrop {
@@ -63,8 +64,7 @@ Routine DressUpLoading::Transition(CallBack<> onFullCover, CallBack<> onLoadComp
     ColorTween::Fade(loadSR, 0, kLogoFadeSeconds).SetDelay(kLogoOutDelay);
     co_await Seconds(kUncoveringSeconds);
     onLoadComplete();
-    EventSystem::Current().SetEnabled(true);
-    TouchFrame::Instance().allTouchCanUse = true;
+    UnlockInput();
 
     co_await shrinking;
     SetActive(false);

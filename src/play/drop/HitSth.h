@@ -50,7 +50,7 @@ public:
     static void DropAnim_Nomal(Ref<Goods> item, Vec3 endLocalPos, Ref<Vessel> holder,
                                CallBack<> onMoveComplete = {});
     /// Sets the sorting order and depth of an item that will rest at `endLocalPos`.
-    static void SortingGoods(Ref<Vessel> holder, Vec3 endLocalPos, Ref<Goods> item);
+    static void SortingGoods(Ref<Vessel> holder, Vec3 endLocalPos, Ref<ISortingOrder> item);
     /// How long a bouncing fall from that height lasts.
     static float FallSeconds(float height);
     /// The share of a fall after which the item first touches down.

@@ -93,17 +93,11 @@ Vec3 HitSth::_HitRock(Ref<Goods> item, Ref<Vessel> holder)
 bool HitSth::GreaterThan2Point(Vec2 dragPos, const MyTitle& holder, float& yGround)
 {
     const std::vector<Vec2> points = holder.SurfacePoints();
-    std::optional<float> top;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec2 a = points[i];
-        const Vec2 b = points[(i + 1) % points.size()];
-        if (dragPos.x > std::min(a.x, b.x) && dragPos.x <= std::max(a.x, b.x)) {
-            const float edge = HeightOnLine(a, b, dragPos.x);
-            top = std::max(top.value_or(edge), edge);
-        }
-    }
-    if (!top || dragPos.y > *top) {
-        yGround = top.value_or(dragPos.y);
+    bool isUp = false;
+    Vec2 top{0};
+    MyHelper::IsInPolygon(dragPos, points, isUp, top);
+    if (isUp) {
+        yGround = top.y == -MyHelper::kFar ? dragPos.y : top.y;
         return true;
     }
 
@@ -160,9 +154,9 @@ void HitSth::DropAnim_Nomal(Ref<Goods> item, Vec3 endLocalPos, Ref<Vessel> holde
     item->moveX_Tween = Tween::LocalMoveX(item, endLocalPos.x, seconds);
 }
 
-void HitSth::SortingGoods(Ref<Vessel> holder, Vec3 endLocalPos, Ref<Goods> item)
+void HitSth::SortingGoods(Ref<Vessel> holder, Vec3 endLocalPos, Ref<ISortingOrder> item)
 {
-    Object& placed = item->object();
+    Object& placed = item.As<Component>()->object();
     const auto setWorldZ = [&](float z) { placed.SetPosition(Vec3(Vec2(placed.Position()), z)); };
     if (!holder)
         return setWorldZ(placed.Position().y);

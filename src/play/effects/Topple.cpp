@@ -47,10 +47,10 @@ void Pourer::SetPouring(bool pouring)
 Routine Pourer::WatchTargets()
 {
     while (true) {
-        const auto before = HitSth::_HitSthOnDrag(spout.reach, spout.targets);
+        const auto hitColls = HitSth::_HitSthOnDrag(spout.reach, spout.targets);
         co_await Seconds(spout.seconds);
         for (const Ref<Collider>& target : HitSth::_HitSthOnDrag(spout.reach, spout.targets)) {
-            if (target && std::ranges::count(before, target) > 0)
+            if (target && std::ranges::count(hitColls, target) > 0)
                 PourOn(target);
         }
     }

@@ -11,6 +11,9 @@ namespace dewdrop {
 namespace {
 /// A hover outlasts its last frame by this long.
 constexpr float kHoverSeconds = 0.5f;
+// On the way to `endPos` an item slides up, or drifts across as it falls.
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kDriftSeconds = 0.3f;
 } // namespace
 
 DEW_REGISTER(Vessel)
@@ -145,11 +148,11 @@ void Vessel::SendToEndPos(Ref<Goods> pushed) const
     pushed->moveX_Tween.Kill();
     pushed->moveY_Tween.Kill();
     if (endPos.y >= from.y) {
-        pushed->MoveTo({endPos.x, endPos.y, endPos.y}, 0.2f);
+        pushed->MoveTo({endPos.x, endPos.y, endPos.y}, kSlideSeconds);
         return;
     }
     const float seconds = HitSth::FallSeconds(from.y - endPos.y);
-    pushed->moveX_Tween = Tween::MoveX(pushed, endPos.x, 0.3f);
+    pushed->moveX_Tween = Tween::MoveX(pushed, endPos.x, kDriftSeconds);
     pushed->moveY_Tween = Tween::MoveY(pushed, endPos.y, seconds).SetEase(Ease::OutBounce);
     pushed->FallDown(HitSth::kLandingShare * seconds);
 }

@@ -21,33 +21,27 @@ constexpr float kBobShare = 0.1f;
 constexpr float kHighestBob = 0.1f;
 constexpr float kBobSeconds = 1;
 
-void ApplyLook(Goods& item, std::optional<WaterLook> look)
-{
-    item.mpb = look;
-    for (const Ref<Renderer>& renderer : item.object().GetAllInChildren<Renderer>(Search::All))
-        renderer->waterLook = look;
-}
-
 } // namespace
 
 DEW_REGISTER(WaterVessel)
 
-void WaterVessel::SetWaterMat(Ref<Goods> item, Color maskColor, float blendAlpha, float waterPosY)
+void WaterVessel::SetWaterMat(Ref<IInWaterGoods> item, Color maskColor, float blendAlpha,
+                              float waterPosY)
 {
     SetWaterMat(item,
                 {.maskColor = maskColor, .alphaFactor = blendAlpha, .maskThreshold = waterPosY});
 }
 
-void WaterVessel::SetWaterMat(Ref<Goods> item, WaterLook look)
+void WaterVessel::SetWaterMat(Ref<IInWaterGoods> item, WaterLook look)
 {
     if (item)
-        ApplyLook(*item, look);
+        item->SetWaterLook(look);
 }
 
-void WaterVessel::SetDefMat(Ref<Goods> item)
+void WaterVessel::SetDefMat(Ref<IInWaterGoods> item)
 {
     if (item)
-        ApplyLook(*item, std::nullopt);
+        item->SetWaterLook(std::nullopt);
 }
 
 void WaterVessel::Begin()

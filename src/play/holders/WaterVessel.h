@@ -3,6 +3,7 @@
 #include "platform/render/WaterLook.h"
 #include "play/bodyparts/CharaInterfaces.h"
 #include "play/holders/Vessel.h"
+#include "play/items/Goods.h"
 
 namespace dewdrop {
 
@@ -15,9 +16,10 @@ public:
     WaterVessel() { putInEase.reset(); }
 
     /// Gives an item, and all that it carries, the water look with its line at a world height.
-    static void SetWaterMat(Ref<Goods> item, Color maskColor, float blendAlpha, float waterPosY);
-    static void SetWaterMat(Ref<Goods> item, WaterLook look);
-    static void SetDefMat(Ref<Goods> item);
+    static void SetWaterMat(Ref<IInWaterGoods> item, Color maskColor, float blendAlpha,
+                            float waterPosY);
+    static void SetWaterMat(Ref<IInWaterGoods> item, WaterLook look);
+    static void SetDefMat(Ref<IInWaterGoods> item);
 
     void Begin() override;
     /// What starts in the water starts afloat.

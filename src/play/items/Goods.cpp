@@ -21,6 +21,11 @@ constexpr float kRebuildDelay = 1;
 /// The bin ranks above the floor's kinds and below all others.
 constexpr std::size_t kTrashRank = 2;
 
+Ref<Vessel> HolderAbove(const Object& item)
+{
+    return item.Parent() ? item.Parent()->Get<Vessel>() : nullptr;
+}
+
 Tween Replace(Tween& channel, Tween next)
 {
     channel.Kill();
@@ -68,8 +73,8 @@ void Goods::InitHitVessel()
 {
     if (parentVessel && parentVessel->Holds(this))
         return Log("已经在容器里边了,不再执行初始进容器"); // already in its holder
-    if (!parentVessel && object().Parent())
-        parentVessel = object().Parent()->Get<Vessel>();
+    if (!parentVessel)
+        parentVessel = HolderAbove(object());
     if (parentVessel && !parentVessel->InitInVessel(this)) {
         parentVessel = nullptr;
         HitVessel();
@@ -180,7 +185,7 @@ void Goods::RebuildReset()
 Routine Goods::Reappear()
 {
     co_await Seconds(kRebuildDelay);
-    const Ref<Vessel> home = object().Parent() ? object().Parent()->Get<Vessel>() : nullptr;
+    const Ref<Vessel> home = HolderAbove(object());
     if (reToVesselType != RebuildToVesselEnum::startPoint) {
         HitSth::RebuildAnim_JustScale(this, {this, &Goods::DropAfterRebuild});
         co_return;
@@ -194,7 +199,7 @@ Routine Goods::Reappear()
 void Goods::DropAfterRebuild()
 {
     onRebuildFin();
-    const Ref<Vessel> home = object().Parent() ? object().Parent()->Get<Vessel>() : nullptr;
+    const Ref<Vessel> home = HolderAbove(object());
     if (reToVesselType == RebuildToVesselEnum::startParVessel && home &&
         home->Mytitle != _MyTitleEnum::trash && home->CanInVessel(this))
         home->InVessel(this);
@@ -234,6 +239,14 @@ void Goods::SetThisSortingOrder(int order)
         sprite->sortingOrder = order;
 }
 
+void Goods::SetWaterLook(std::optional<WaterLook> look)
+{
+    for (const Ref<Goods>& item : object().GetAllInChildren<Goods>(Search::All))
+        item->mpb = look;
+    for (const Ref<Renderer>& renderer : object().GetAllInChildren<Renderer>(Search::All))
+        renderer->waterLook = look;
+}
+
 Rect Goods::Bounds() const
 {
     const Ref<Collider> shape = this_Coll2D();
@@ -251,6 +264,12 @@ void Goods::AvoidVessel(const Vessel& holder)
         if (std::ranges::count(wasInVessels, shape) == 0)
             wasInVessels.push_back(shape);
     }
+}
+
+void Goods::AvoidFullSeatOf(Ref<Object> wearer)
+{
+    if (const Ref<Vessel> seat = wearer->GetInParent<Vessel>(); seat && seat->IsFull())
+        AvoidVessel(*seat);
 }
 
 void Goods::KillTweens()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/render/WaterLook.h"
 #include "platform/tween/Tween.h"
 #include "play/holders/MyTitleEnum.h"
+#include "play/items/ItemInterfaces.h"
 #include "play/touch/TouchItem.h"
 
 #include <optional>
@@ -16,7 +16,7 @@ class Vessel;
 DEW_ENUM(RebuildToVesselEnum, startPoint, startParVessel, reHitVessel)
 
 /// An item that a child can carry around a room and put into holders.
-class Goods : public TouchItem {
+class Goods : public TouchItem, public ISortingOrder, public IInWaterGoods {
 public:
     DEW_COMPONENT(TouchItem, hitTitles, hitCharaTitles, canRebuild, canInTrash, isUpHitAllVessel,
                   reToVesselType, startScale)
@@ -49,13 +49,16 @@ public:
     virtual void RebuildReset();
 
     /// That of the item's sorting group, or else of its sprite.
-    int ThisSortingOrder() const;
-    void SetThisSortingOrder(int order);
+    int ThisSortingOrder() const final;
+    void SetThisSortingOrder(int order) final;
+    void SetWaterLook(std::optional<WaterLook> look) final;
     /// The bounds of the item's collider in the world.
     Rect Bounds() const;
     bool CanEnter(_MyTitleEnum kind) const;
     /// Keeps the item from dropping into `holder` until it is next picked up.
     void AvoidVessel(const Vessel& holder);
+    /// For what is taken off a wearer: falling into a full seat would push the wearer off it.
+    void AvoidFullSeatOf(Ref<Object> wearer);
 
     void KillTweens();
     /// Raises `OnFallDown` after `timer` seconds, unless the item is picked up first.

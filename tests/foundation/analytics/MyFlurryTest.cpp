@@ -43,11 +43,12 @@ TEST_F(MyFlurryTest, EarlyEventsAreDroppedButAnEarlyTimerCounts)
     std::thread worker(kit.answer, DependencyStatus::Available);
     Wait(2);
     worker.join();
+    player->GetHost().MoveClock(std::chrono::seconds(60)); // a minute in the background
 
     MyFlurry::EndTime("visit");
     MyFlurry::EndTime("visit");
     MyFlurry::LogGetEggCount(FairyType::ng2, 4);
-    EXPECT_THAT(kit.sent, ElementsAre("visit time=2.0", "获得4个蛋的人数", "获得NG2的人数"));
+    EXPECT_THAT(kit.sent, ElementsAre("visit time=62.0", "获得4个蛋的人数", "获得NG2的人数"));
 }
 
 TEST_F(MyFlurryTest, SettingsFileCanMakeTheKitUnavailable)

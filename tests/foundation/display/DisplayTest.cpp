@@ -20,6 +20,29 @@ TEST_F(DisplayTest, CameraWidensOnlyForNarrowScreens)
     }
 }
 
+TEST_F(DisplayTest, FittedCameraShowsTheDesignsWidthOnAnyScreen)
+{
+    for (const int width : {1440, 2520}) {
+        player->GetHost().Resize({width, 1080});
+        const auto camera =
+            Build(R"({"components": {"Camera": {"orthographicSize": 10.8}, "CameraUtil": {}}})");
+        EXPECT_NEAR(camera->Get<Camera>()->HalfSize().x, 9.6f, 0.001f);
+    }
+}
+
+TEST_F(DisplayTest, EnglishHintsShowOnlyWhenEachHasItsPair)
+{
+    for (const bool paired : {false, true}) {
+        const Ref<Object> hints = Build(fmt::format(
+            R"({{"components": {{"SetHintLanguage": {{"englishs": ["en"], "chineses": [{}]}}}},
+                "children": [{{"name": "en", "active": false}}, {{"name": "zh"}}]}})",
+            paired ? R"("zh")" : R"("zh", "zh")"));
+        Step();
+        EXPECT_EQ(hints->Find("en")->ActiveSelf(), paired);
+        EXPECT_EQ(hints->Find("zh")->ActiveSelf(), !paired);
+    }
+}
+
 TEST_F(DisplayTest, SpacingSpreadsEachLineAwayFromItsAnchor)
 {
     const auto text =

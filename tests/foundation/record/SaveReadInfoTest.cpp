@@ -152,7 +152,8 @@ TEST_F(SaveReadInfoTest, UnusableValuesCostNothingButThemselves)
         "finNoobGuide": [0, 99, 1, 1], "foodCount": {"soup": 1, "corn": 2},
         "plantDatas": [null, {"plant": 3, "ripeStamp": -9223372036854775807}],
         "ownedFairys": [null, {"fairyType": 99}, {"fairyType": 2, "isGrowUp": true, "growUpTime": 3,
-                        "wearClothesInfo": null}, {"fairyType": 2}],
+                        "wearClothesInfo": null}, {"fairyType": 2},
+                        {"fairyType": 3, "parSceneType": 99}],
         "unlockFurnDic": {"attic": [], "fairyRoom": [{"furnBaseType": 77}, {"furnBaseType": 4, "giftType": 9}]},
         "sceneTrashes": {"fairyRoom": {"trashDatas": [{"trashType": 8}, {"trashType": 1}]}}})");
 
@@ -166,8 +167,9 @@ TEST_F(SaveReadInfoTest, UnusableValuesCostNothingButThemselves)
     ASSERT_THAT(record.plantDatas, SizeIs(5));
     EXPECT_EQ(record.plantDatas[1].plant, FairyFoodType::corn);
     EXPECT_EQ(record.plantDatas[1].ripeStamp, 0);
-    ASSERT_THAT(record.ownedFairys, SizeIs(1));
+    ASSERT_THAT(record.ownedFairys, SizeIs(2));
     EXPECT_TRUE(record.ownedFairys[0].isGrowUp);
+    EXPECT_EQ(record.ownedFairys[1].parSceneType, SceneNameType::fairyRoom);
     const auto& pieces = record.unlockFurnDic[SceneNameType::fairyRoom];
     ASSERT_THAT(pieces, SizeIs(1));
     EXPECT_EQ(pieces[0].furnBaseType, FurnBaseNameType::furn_wardrobe);

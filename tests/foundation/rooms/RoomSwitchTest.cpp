@@ -156,9 +156,9 @@ TEST_F(RoomSwitchTest, OverlayWaitsForASlowLoadWithTheMarkerOnTheFill)
     float loaded = 0.9f;
     bool finished = false;
     Loading::Instance().Load_ByProgress({.owner = AppOwner(),
-                                         .updateProgress = [&] { return loaded; },
+                                         .updateProgressHandle = [&] { return loaded; },
                                          .minDuration = 1,
-                                         .onFinished = [&] { finished = true; }});
+                                         .finishedHandle = [&] { finished = true; }});
     const auto fill = RectTransform::Of(Player::Find("fillImg"));
     const Ref<Object> marker = Player::Find("progress_hint");
     EXPECT_NEAR(marker->Position().x, fill->WorldRect().min.x, 0.01f);

@@ -113,6 +113,12 @@ TEST_F(ToolsTest, DictionaryKeepsItsOrder)
     EXPECT_THAT(Take(Happening::Error), SizeIs(1));
     EXPECT_THAT(letters.Keys(), ElementsAre(1, 2));
     EXPECT_THAT(letters.Values(), ElementsAre('b', 'a'));
+    EXPECT_EQ(letters[2], 'a');
+
+    letters.list = {{7, 'x'}, {8, 'y'}, {7, 'z'}};
+    letters.AfterLoad();
+    EXPECT_EQ(letters[7], 'z');
+    EXPECT_FALSE(letters.ContainsKey(1));
 }
 
 TEST(MyHelperTest, PolygonQueries)
@@ -133,7 +139,7 @@ TEST(MyHelperTest, PolygonQueries)
 
 TEST(MyHelperTest, OutlineTellsAboveFromInsideFromBelow)
 {
-    const std::vector<Vec3> diamond{{0, -2, 0}, {2, 0, 0}, {0, 2, 0}, {-2, 0, 0}};
+    const std::vector<Vec2> diamond{{0, -2}, {2, 0}, {0, 2}, {-2, 0}};
     const struct {
         float y;
         bool outside, isUp;
@@ -141,8 +147,8 @@ TEST(MyHelperTest, OutlineTellsAboveFromInsideFromBelow)
     } cases[] = {{3, true, true, 1}, {0, false, false, -1}, {-3, true, false, -MyHelper::kFar}};
     for (const auto& expected : cases) {
         bool isUp = false;
-        Vec3 hit;
-        EXPECT_EQ(MyHelper::IsInPolygon({1, expected.y, 0}, diamond, isUp, hit), expected.outside);
+        Vec2 hit;
+        EXPECT_EQ(MyHelper::IsInPolygon({1, expected.y}, diamond, isUp, hit), expected.outside);
         EXPECT_EQ(isUp, expected.isUp);
         EXPECT_EQ(hit.y, expected.hitY);
     }
