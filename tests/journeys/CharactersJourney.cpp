@@ -68,6 +68,7 @@ TEST_F(CharactersJourney, AnimalComesUpFromTheShelfSwingingAndGoesBack)
 {
     OpenShelf();
     Shot("characters-shelf");
+    const int waiting = BanShi::Instance().FitScroll()->object().ChildCount();
     const Ref<Character> fox = Animal("huli");
     const Vec2 onFox = player->PointOn(fox);
     player->Drag(onFox, onFox + Vec2(200, -60));
@@ -84,11 +85,11 @@ TEST_F(CharactersJourney, AnimalComesUpFromTheShelfSwingingAndGoesBack)
     EXPECT_EQ(std::ranges::count(Take(Happening::Sound), "huli"), 1);
     EXPECT_NEAR(Near(fox).y, -2.8, 0.01);
     EXPECT_NEAR(fox->object().WorldScale().x, 1, 0.001);
-    ExpectEvenRow(7);
+    ExpectEvenRow(waiting - 1);
 
     Carry(cat, Near(Animal("gou"), {0.5f, 1}));
     EXPECT_TRUE(cat->IsOnShelf());
-    ExpectEvenRow(8);
+    ExpectEvenRow(waiting);
 
     Wait(8);
     EXPECT_TRUE(BanShi::Instance().isBanShiOpen);
