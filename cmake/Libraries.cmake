@@ -15,6 +15,8 @@ add_library(dewdrop_libraries INTERFACE)
 target_link_libraries(dewdrop_libraries INTERFACE
     PkgConfig::engine ${recast_library} ${detour_library} Threads::Threads ${CMAKE_DL_LIBS})
 
+pkg_check_modules(httplib QUIET REQUIRED cpp-httplib)
+
 pkg_check_modules(bake QUIET REQUIRED IMPORTED_TARGET
     fluidsynth fmt librsvg-2.0 libzstd ogg pugixml theoraenc)
 add_library(dewdrop_bake_libraries INTERFACE)

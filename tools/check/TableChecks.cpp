@@ -3,6 +3,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "platform/app/Content.h"
 #include "play/food/FoodCompose.h"
+#include "services/promo/map/MyGameAdress.h"
 
 namespace dewdrop {
 
@@ -53,6 +54,7 @@ int CheckTables()
     LoadConfigTables<StairsConfigModel, FairyCombinConfigModel, ClothesConfigModel, PlantConfig,
                      FurnUnlockSortConfigModel>();
     CheckRecipes();
+    MyGameAdress::MyAdress();
     return static_cast<int>(paths.size());
 }
 

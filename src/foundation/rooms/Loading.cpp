@@ -62,6 +62,7 @@ void Loading::Open()
     loadPanel = ObjectPool::Instance().CreateObject(Template::Load(kProgressPanel),
                                                     canvasPar->Position(), canvasPar);
     loadPanel->SetLocalPosition(Vec3(0));
+    loadingPage->object().SetAsLastSibling();
     fillImg = FindHelper::FindChild<Image>(loadPanel, "fillImg");
     hintRTf = RectTransform::Of(FindHelper::FindChild(loadPanel, "progress_hint"));
     SetActive(true);
@@ -69,7 +70,8 @@ void Loading::Open()
     isShowDefLoad = !isShowDefLoad;
     loadPanel->SetActive(isShowDefLoad);
     loadingPage->SetActive(!isShowDefLoad);
-    if (PromoIconManager::Instance().ready)
+    loadingPage->ShowScenery(!isShowDefLoad);
+    if (PromoIconManager::Instance().Ready())
         loadingPage->Show();
 }
 

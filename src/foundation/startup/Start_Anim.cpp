@@ -10,6 +10,7 @@
 #include "services/native/MyVersionChecker.h"
 #include "services/native/QuenUser.h"
 #include "services/promo/PromoIconManager.h"
+#include "services/promo/data/LocalFileManager.h"
 
 namespace dewdrop {
 
@@ -32,6 +33,7 @@ DEW_REGISTER(Start_Anim)
 
 void Start_Anim::Prepare()
 {
+    VeluFMKUtils::Init();
     QuenUser::DoInit();
 }
 

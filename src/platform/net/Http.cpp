@@ -8,11 +8,11 @@
 
 namespace dewdrop::Http {
 
-Routine Get(std::string url, HttpRequest& outcome, HttpLimits limits)
+Routine Get(std::string url, HttpRequest* outcome, HttpLimits limits)
 {
     const auto request = CurrentHost().Http().Get(url, limits);
     co_await Until([&] { return request->done; });
-    outcome = *request;
+    *outcome = *request;
 }
 
 std::string Address(std::string_view hostSetting, std::string_view pathAndQuery)

@@ -8,7 +8,7 @@
 namespace dewdrop::Http {
 
 /// Waits for a GET and leaves its outcome in `outcome`. Stopping the routine cancels the request.
-Routine Get(std::string url, HttpRequest& outcome, HttpLimits limits = {});
+Routine Get(std::string url, HttpRequest* outcome, HttpLimits limits = {});
 
 /// A path on the site that a setting names, over https unless the setting has a scheme of its own.
 /// Empty when the setting is.

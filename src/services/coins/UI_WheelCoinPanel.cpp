@@ -19,6 +19,8 @@ constexpr float kFullTurn = 360;
 constexpr float kTurnsBeforePrize = 3;
 constexpr float kRestSeconds = 0.5f;
 constexpr float kAdmireSeconds = 1;
+constexpr float kCoinFlightSeconds = 0.5f;
+constexpr float kAfterCoinsSeconds = 1;
 /// How far a passing peg bends the pointer, and through what part of a slot it does so.
 constexpr float kFlickDegrees = 22;
 constexpr float kFlickShare = 0.2f;
@@ -140,6 +142,23 @@ void UI_WheelCoinPanel::Collect()
 {
     GameUI::Instance().HideUI(this);
     GameUI::Instance().coinPanel->GetCoinEff(getCoinNum);
+}
+
+Routine UI_WheelCoinPanel::GetCoinAnim(int count)
+{
+    const Ref<CT_CoinPanel> counter = GameUI::Instance().coinPanel;
+    const Vec3 start = rewardSeedPanel->Position();
+    const Vec2 end = counter->object().WorldToLocal(counter->coinEndPoint->Position());
+    for (int i = 0; i < count; ++i) {
+        const Ref<Object> coin = coinObj.Instantiate(start, 0, ObjectOf(counter));
+        coin->SetActive(true);
+        Tween::LocalMove(coin, end, kCoinFlightSeconds).OnComplete(counter, [counter, coin] {
+            counter->CollectACoin();
+            coin->Destroy();
+        });
+        co_await NextFrame();
+    }
+    co_await Seconds(kAfterCoinsSeconds);
 }
 
 Ref<CT_WheelCornerItem> UI_WheelCoinPanel::PrizeFor(std::vector<Ref<CT_WheelCornerItem>> slots,

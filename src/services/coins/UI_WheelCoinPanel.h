@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/panels/UIBase.h"
+#include "platform/scene/Template.h"
 
 namespace dewdrop {
 
@@ -21,7 +22,7 @@ public:
 /// The coin wheel. Each opening allows one spin, and every spin pays.
 class UI_WheelCoinPanel final : public UIBase {
 public:
-    DEW_COMPONENT(UIBase, rotateSpeed)
+    DEW_COMPONENT(UIBase, rotateSpeed, coinObj)
 
     /// Which badge the spin button wears: that of the day's first spin, or of any later one.
     enum class CostType { free, coin };
@@ -30,6 +31,8 @@ public:
     static Ref<CT_WheelCornerItem> PrizeFor(std::vector<Ref<CT_WheelCornerItem>> slots, float draw);
     /// The slot that stands nearest to the pointer.
     Ref<CT_WheelCornerItem> FindNearCorner() const;
+    /// Pays coins one by one, each as it lands on the counter.
+    Routine GetCoinAnim(int count);
 
     void Init() override;
     void Show(const PanelArgs& args) override;
@@ -45,6 +48,7 @@ private:
     void SetButtonsLive(bool live);
 
     float rotateSpeed = 100; ///< Degrees a second.
+    Template coinObj;
 
     Ref<Object> pointerTf;
     Ref<Object> wheelTf;

@@ -17,7 +17,7 @@ Routine GetVersion()
     if (url.empty())
         co_return;
     HttpRequest answer;
-    co_await Http::Get(url, answer);
+    co_await Http::Get(url, &answer);
     const std::string version = FindVersion(answer.body);
     Log("store version-----{}", version);
     if (version.empty())

@@ -1,0 +1,144 @@
+#include "platform/app/Settings.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "services/PromoServer.h"
+#include "services/promo/PromoItem.h"
+#include "services/promo/data/IconIndex.h"
+#include "services/promo/data/LocalFileManager.h"
+#include "services/promo/strips/MoreApp.h"
+#include "support/AppTest.h"
+
+namespace dewdrop {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+struct PromoIconsTest : AppTest {
+    void Ask(const std::string& path)
+    {
+        LocalFileManager::Instance()
+            .Get(server.Url(path))
+            .GetIcon({AppOwner(), [this, path](const Sprite&) { arrived.push_back(path); }});
+    }
+    void Await(const std::function<bool()>& condition)
+    {
+        ASSERT_TRUE(StepUntil(*player, condition));
+    }
+
+    Ref<Object> BuildStrips(const std::string& fields)
+    {
+        Settings::Set("promoHost", server.Url());
+        Build(R"({"components": {"Camera": {}}})");
+        return Build(R"({"components": {"Canvas": {}}, "children": [{"include": "velu/moreApp",
+                         "components": {"MoreApp": {)" +
+                     fields + "}}}]}")
+            ->Child(0);
+    }
+    static std::size_t IconsShown() { return Player::FindAll("target").size(); }
+
+    PromoServer server{12};
+    std::vector<std::string> arrived;
+};
+
+TEST_F(PromoIconsTest, ThreeDownloadAtATimeAndAFailureFreesItsPlace)
+{
+    server.Serve("/noPicture", "<html>");
+    server.Serve("/absurd", Texture::Create(4000, 8)->EncodePng());
+    for (const char* path : {"/noPicture", "/absurd", "/missing"}) {
+        server.Hold(path);
+        Ask(path);
+    }
+    for (const char* path : {"/icons/0.png", "/icons/0.png", "/icons/1.png"})
+        Ask(path);
+    Await([&] { return server.Requests().size() >= 3; });
+    Step(30);
+    EXPECT_THAT(server.Requests(), SizeIs(3));
+
+    server.Release("/noPicture");
+    Await([&] { return arrived.size() == 3; });
+    server.Release("/absurd");
+    Ask("/icons/2.png");
+    Ask("/noPicture");
+    Await([&] { return arrived.size() >= 4; });
+    Step(30);
+    EXPECT_THAT(arrived,
+                ElementsAre("/icons/0.png", "/icons/0.png", "/icons/1.png", "/icons/2.png"));
+    EXPECT_THAT(server.Requests(), SizeIs(6));
+    EXPECT_THAT(IconIndex::Read(Storage::Read(LocalFileManager::FILE).value()), SizeIs(3));
+}
+
+TEST_F(PromoIconsTest, CacheSurvivesARestartAndALostFileIsFetchedAgain)
+{
+    using File = LocalFileManager::CachedFile;
+    EXPECT_EQ(File::getFileName("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    Ask("/icons/0.png");
+    Ask("/icons/1.png");
+    Await([&] { return arrived.size() == 2; });
+    Storage::Remove("promos/icons/" + File::getFileName(server.Url("/icons/0.png")));
+
+    Restart();
+    arrived.clear();
+    Ask("/icons/0.png");
+    Ask("/icons/1.png");
+    EXPECT_THAT(arrived, ElementsAre("/icons/1.png"));
+    Await([&] { return arrived.size() == 2; });
+    EXPECT_THAT(server.Requests(), SizeIs(3));
+}
+
+TEST_F(PromoIconsTest, LateIconDoesNotReplaceANewerOne)
+{
+    const Ref<PromoItem> cell = PromoItem::Make(Build(R"({"include": "velu/promoCell"})"), {});
+    const Ref<Image> icon = cell->Find("icon")->Get<Image>();
+    server.Hold("/icons/0.png");
+    for (const int app : {0, 1}) {
+        cell->SetData({.iconUri = server.Url(PromoServer::IconPath(app))});
+        cell->AskForIcon();
+    }
+    Await([&] { return icon->Enabled(); });
+    const Sprite newer = icon->sprite;
+    Ask("/icons/0.png");
+    server.Release("/icons/0.png");
+    Await([&] { return !arrived.empty(); });
+    EXPECT_EQ(icon->sprite, newer);
+}
+
+TEST_F(PromoIconsTest, StripsFitTheirScreenAndKeepAskingForAFailedIcon)
+{
+    player->GetHost().Resize({1440, 1080});
+    player->GetHost().MoveClock(std::chrono::hours(3) + std::chrono::seconds(5 * 60 + 9));
+    server.Serve("/icons/0.png", "not yet");
+    const Ref<Object> strips =
+        BuildStrips(R"("m_ifShowMoreAppIcon": true, "m_lborderRange": [460, 80])");
+    Await([&] { return server.Requests("/icons/0.png").size() > 1 && IconsShown() == 8; });
+    EXPECT_THAT(server.Requests("/qrv"),
+                ElementsAre("/qrv/getVantorInfo/"
+                            "?app_id=com.example.dewdropcottage&platform=android&_cache=010509"));
+
+    strips->SetActive(false);
+    server.Redirect("/icons/0.png", "/icons/11.png");
+    strips->SetActive(true);
+    Await([] { return IconsShown() == 9; });
+    EXPECT_EQ(strips->Find("r/icons")->ChildCount(), 5);
+    EXPECT_EQ(strips->Find("l/icons")->LocalPosition().y, -190);
+    EXPECT_EQ(strips->Find("r/icons/item_1/target")->LocalRotation(), -8);
+    EXPECT_THAT(Player::FindAll("moreapp"), SizeIs(9));
+    player->Tap(player->PointOn(strips->Find("l/icons/item_0/target")));
+    EXPECT_THAT(Take(Happening::Link), ElementsAre(PromoServer::Link(5)));
+}
+
+TEST_F(PromoIconsTest, HolidayListFetchesIconsAsTheyComeNear)
+{
+    const Ref<Object> strips = BuildStrips(R"("m_ifChristmas": true)");
+    Await([] { return IconsShown() >= 6; });
+    Step(30);
+    EXPECT_THAT(server.Requests("/icons"), SizeIs(6));
+    strips->GetInChildren<ScrollView>()->SetNormalizedPosition({0, 0});
+    Await([] { return IconsShown() == 12; });
+}
+
+} // namespace
+
+} // namespace dewdrop
