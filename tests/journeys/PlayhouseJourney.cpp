@@ -39,16 +39,17 @@ TEST_F(PlayhouseJourney, CatSleepsUnderTheQuiltUntilItIsLiftedOut)
 
 TEST_F(PlayhouseJourney, ReadersOnTheSofaArePhotographed)
 {
+    const Ref<Object> sofa = Await("livingRoom")->FindDeep("sofa");
     const Ref<Goods> book = Item("moonBook");
     const auto width = [&] { return book->Get<BoxCollider>()->Size().x; };
     const float shutWidth = width();
-    Bring(cat, Near(Await("sofa"), {-0.9f, 0.5f}));
-    Bring(rabbit, Near(Await("sofa"), {0.9f, 0.5f}));
+    Bring(cat, Near(sofa, {-0.9f, 0.5f}));
+    Bring(rabbit, Near(sofa, {0.9f, 0.5f}));
     Bring(book, Near(rabbit->Find("RArm/HitArmPoint"), {0, -0.4f}));
     EXPECT_GT(width(), shutWidth + 0.3f);
 
     // With the sofa under the buttons at the screen's edge, which must stay out of the picture.
-    Player::PutCamera(Near(Await("sofa")).x - 8);
+    Player::PutCamera(Near(sofa).x - 8);
     Step(2);
     for (int taps = 0; taps < 2; ++taps) {
         Tap("TakePicture");
@@ -63,7 +64,7 @@ TEST_F(PlayhouseJourney, ReadersOnTheSofaArePhotographed)
     Wait(0.3f);
     Shot("props-living-room");
 
-    Bring(book, Near(Await("sofa"), {0, -2}));
+    Bring(book, Near(sofa, {0, -2}));
     EXPECT_NEAR(width(), shutWidth, 0.01);
 }
 

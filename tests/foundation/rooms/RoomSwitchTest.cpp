@@ -51,6 +51,8 @@ protected:
                     {"templates/UI/Loading.json", R"({"active": false,
                         "components": {"Loading": {"loadingPage": "page"}}, "children": [{"name": "Canvas"},
                         {"name": "page", "components": {"LoadingPromoPage": {"enabled": false}}}]})"}});
+        // A review would ask for settings, which this content lacks.
+        SavedRecord().getInAppReviewList = {true, true};
         Open(
             R"({"components": {"MyGlobal": {"sceneObj": ["fairyRoom"]}}, "children": [{"name": "fairyRoom"}]})");
     }
