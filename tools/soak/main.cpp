@@ -29,6 +29,8 @@ int Run(int argc, char** argv)
     flags.add_option("--events", plan.touchEvents, "Touch events a run")->capture_default_str();
     flags.add_option("--restarts", plan.restartChance, "The chance of a restart in each round")
         ->capture_default_str();
+    flags.add_option("--draw-every", plan.framesPerPicture, "Frames between pictures; 0 for none")
+        ->capture_default_str();
     flags.add_flag("--rounds", plan.reportsRounds, "Tell of each round, with objects and memory");
     flags.add_flag("--gaps", listsGaps, "Name the classes and sounds that were never reached");
     CLI11_PARSE(flags, argc, argv);

@@ -1,6 +1,6 @@
 #include "playtest/random/RandomPlayer.h"
 
-#include "fairies/tutorial/NoobGuideCtrl.h"
+#include "fairies/tutorial/NoobGuideProgress.h"
 #include "platform/render/Camera.h"
 #include "playtest/CopyHand.h"
 #include "playtest/Look.h"
@@ -15,7 +15,11 @@ constexpr RandomFinger::Manner kWild{.aim = 0.2f, .rest = 6, .cancelChance = 0.1
 
 constexpr float kFollowHandChance = 0.5f;
 constexpr float kHandPatienceSeconds = 8;
-/// The share of the screen's height, from the top, in which a pan seldom meets a thing or the HUD.
+/// About half the length of the backyard.
+constexpr int kMostPans = 12;
+/// A pan that moves the view by less than this has met the end of the room.
+constexpr float kShortestPan = 2;
+/// The part of the screen in which a pan seldom meets a thing or the HUD.
 constexpr Rect kPanBand{{0.15f, 0.15f}, {0.85f, 0.35f}};
 
 float CameraX()
@@ -47,7 +51,9 @@ void RandomPlayer::PlaySpell()
         {"watching", 1, [](RandomPlayer& self) { self.Watch(); }},
         {"leaving", 1, [](RandomPlayer& self) { self.Leave(); }}};
 
-    if (FindInScene<NoobGuideCtrl>() && dice.Chance(kFollowHandChance)) {
+    const SceneNameType room = Look::Room();
+    const bool isAtHome = room == SceneNameType::fairyRoom || room == SceneNameType::backyard;
+    if (isAtHome && !NoobGuideProgress::IsFinished() && dice.Chance(kFollowHandChance)) {
         mood = "following the hand";
         return FollowHand();
     }
@@ -121,22 +127,23 @@ void RandomPlayer::Travel()
 {
     FinishGestures();
     const Vec2 screen = player.GetHost().ScreenSize();
-    const float start = CameraX();
-    for (int pans = dice.Between(1, 2); pans > 0; --pans) {
-        const float y = dice.Between(kPanBand.min.y, kPanBand.max.y) * screen.y;
-        const Vec2 left{kPanBand.min.x * screen.x, y}, right{kPanBand.max.x * screen.x, y};
-        player.Drag(heading > 0 ? right : left, heading > 0 ? left : right, 0.2f);
-    }
     if (dice.Chance(0.3f))
         player.Wheel(screen / 2.0f, dice.Between(-5.0f, 5.0f));
-    player.Wait(0.3f);
-    if (std::abs(CameraX() - start) < 1)
-        heading = -heading;
+    for (int pans = dice.Chance(0.5f) ? dice.Between(2, kMostPans) : 1; pans > 0; --pans) {
+        const float start = CameraX();
+        const float y = dice.Between(kPanBand.min.y, kPanBand.max.y) * screen.y;
+        const Vec2 left{kPanBand.min.x * screen.x, y}, right{kPanBand.max.x * screen.x, y};
+        player.Drag(heading > 0 ? right : left, heading > 0 ? left : right, 0.4f);
+        if (std::abs(CameraX() - start) < kShortestPan) {
+            heading = -heading;
+            return;
+        }
+    }
 }
 
 void RandomPlayer::Watch()
 {
-    Touch(0, kCalm, dice.Between(2.0f, 20.0f));
+    Touch(0, kCalm, dice.Between(2.0f, 12.0f));
 }
 
 void RandomPlayer::Leave()

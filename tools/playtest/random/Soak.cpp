@@ -18,9 +18,8 @@ constexpr float kFrameSeconds[] = {1 / 60.0f, 1 / 60.0f, 1 / 60.0f, 1 / 30.0f, 1
 
 constexpr int kFewestSpells = 10, kMostSpells = 60;
 constexpr float kWayHomeSeconds = 180;
-constexpr int kSampleEveryFrames = 20;
-/// Software GL is slow, so most pictures stop short of it.
-constexpr int kRehearseEveryFrames = 15, kDrawEveryFrames = 600;
+constexpr int kSampleEveryFrames = 40;
+constexpr int kRehearseEveryFrames = 20;
 
 MyDataInfo RecordFor(SoakRecord kind, Dice& dice)
 {
@@ -135,7 +134,7 @@ void Soak::AfterFrame()
     watchdog.CheckInput();
     if (frames % kSampleEveryFrames == 0)
         reach.Sample(player->GetHost());
-    if (frames % kDrawEveryFrames == 0) {
+    if (plan.framesPerPicture > 0 && frames % plan.framesPerPicture == 0) {
         ++reach.counts["pictures drawn"];
         DrawScreen();
         player->GetHost().PresentPicture();

@@ -21,6 +21,9 @@ public:
         std::filesystem::path folder;
         /// Of a restart after each round. Slow growth only shows in a long life.
         float restartChance = 0.1f;
+        /// Software GL is slow, and its textures hide a small leak. With 0 it draws nothing; all
+        /// that comes before GL is done far more often either way.
+        int framesPerPicture = 3000;
         /// Tells of every round on stderr, which also places a crash.
         bool reportsRounds = false;
     };

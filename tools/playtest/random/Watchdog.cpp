@@ -1,6 +1,9 @@
 #include "playtest/random/Watchdog.h"
 
+#include "fairies/pet/Fairy.h"
 #include "foundation/rooms/DontDestory.h"
+#include "foundation/rooms/MyGlobal.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "play/touch/TouchFrame.h"
@@ -8,6 +11,7 @@
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
 
+#include <set>
 #include <stdexcept>
 
 namespace dewdrop {
@@ -42,6 +46,18 @@ std::string_view WhatBlocksInput()
     return {};
 }
 
+/// No pan brings it into view.
+bool IsOutOfReach(const Goods& item)
+{
+    const Ref<MyGlobal> global = MyGlobal::Existing();
+    if (!global || !global->leftRange || !global->rightDownRange ||
+        !item.object().IsWithin(global->ActiveScene_Tf()))
+        return false;
+    const Rect room{{global->leftRange->Position().x, -Camera::kDesignHalfHeight},
+                    {global->rightDownRange->Position().x, Camera::kDesignHalfHeight}};
+    return item.CanTouch() && !item.parentVessel && !room.Overlaps(item.Bounds());
+}
+
 std::int64_t HeapBytes()
 {
 #if __has_feature(address_sanitizer)
@@ -70,7 +86,17 @@ void Watchdog::CheckAtRest()
             Breach("the position of \"{}\" is no number", object.Path());
         if (const auto item = object.Get<TouchItem>(); item && item->FingerID != kNoFinger)
             Breach("\"{}\" is held by a finger that has left", object.Path());
+        if (const auto item = object.Get<Goods>(); item && IsOutOfReach(*item))
+            Breach("\"{}\" is out of reach at {}, {}", object.Path(), object.Position().x,
+                   object.Position().y);
     });
+
+    std::set<FairyType> met;
+    const Ref<MyGlobal> global = MyGlobal::Existing();
+    for (const Ref<Fairy>& fairy : global ? global->allFairys() : std::vector<Ref<Fairy>>()) {
+        if (fairy && !met.insert(fairy->fairyType).second)
+            Breach("the fairy {} is there twice", EnumName(fairy->fairyType));
+    }
 }
 
 void Watchdog::CheckGrowth()

@@ -13,7 +13,7 @@ class Watchdog {
 public:
     /// In every frame: input is not switched off for good.
     void CheckInput();
-    /// With every finger lifted: nothing is held, and every position is a number.
+    /// With every finger lifted: nothing is held, no item is lost and no fairy doubled.
     static void CheckAtRest();
     /// To be called in the same place of the game again and again. Neither the memory in use nor
     /// the number of objects of any one name may go on rising from call to call.
