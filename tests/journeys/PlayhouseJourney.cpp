@@ -39,7 +39,8 @@ TEST_F(PlayhouseJourney, CatSleepsUnderTheQuiltUntilItIsLiftedOut)
 
 TEST_F(PlayhouseJourney, ReadersOnTheSofaArePhotographed)
 {
-    const Ref<Object> sofa = Await("livingRoom")->FindDeep("sofa");
+    const Ref<Object> room = Await("playhouse")->Find("livingRoom");
+    const Ref<Object> sofa = room->Find("sofa");
     const Ref<Goods> book = Item("moonBook");
     const auto width = [&] { return book->Get<BoxCollider>()->Size().x; };
     const float shutWidth = width();
@@ -57,9 +58,10 @@ TEST_F(PlayhouseJourney, ReadersOnTheSofaArePhotographed)
     }
     Wait(1);
     ASSERT_EQ(Player::FindAll("photo").size(), 1u);
-    Visit("livingRoom");
+    Player::PutCamera(Near(room).x);
+    Step(2);
     Tap("TakePicture");
-    Bring(Await("photo"), Near(Await("livingRoom"), {2.9f, -3}));
+    Bring(Await("photo"), Near(room, {2.9f, -3}));
     Tap("Port_FishMoveRange");
     Wait(0.3f);
     Shot("props-living-room");
