@@ -40,7 +40,8 @@ void BoardBrush::SetChoose(bool choosed)
 
 void Brush_Line::Begin()
 {
-    JoinSet(*this, Get<MyCollButton>() ? kWorldLift : kUiLift);
+    const bool isUI = !Get<MyCollButton>();
+    JoinSet(*this, isUI ? kUiLift : kWorldLift);
     if (isChoosed)
         myPainter->ChooseBrush(*this, true);
 }

@@ -10,7 +10,8 @@ DEW_REGISTER(Paint_LineStrip)
 
 void LineBoard::CreateANewLine(Vec2 pointer)
 {
-    ren = Object::Create("line", object())->Add<LineStrip>();
+    LineObjs.push_back(Object::Create("line", object()));
+    ren = LineObjs.back()->Add<LineStrip>();
     ren->sortingOrder = ++sortingOrder;
     ren->color = choosedColor;
     ren->width = brushSize;
@@ -20,15 +21,18 @@ void LineBoard::CreateANewLine(Vec2 pointer)
 bool LineBoard::ExtendLine(Vec2 pointer, float leastStep)
 {
     const Vec2 point = TouchToWorld(pointer);
-    if (!ren || Distance(point, ren->points.back()) <= leastStep)
+    if (!ren)
         return false;
-    ren->points.push_back(point);
+    std::vector<Vec2>& paintPos = ren->points;
+    if (Distance(point, paintPos.back()) <= leastStep)
+        return false;
+    paintPos.push_back(point);
     return true;
 }
 
 void LineBoard::CleanAllLine()
 {
-    for (const Ref<Object>& line : object().Children())
+    for (const Ref<Object>& line : std::exchange(LineObjs, {}))
         line->Destroy();
 }
 

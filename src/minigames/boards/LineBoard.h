@@ -12,7 +12,6 @@ class LineBoard : public DrawingBoard {
 public:
     DEW_COMPONENT(DrawingBoard, sounds, sortingOrder)
 
-    /// The board has no children but its strokes.
     void CleanAllLine() override;
 
 protected:
@@ -31,7 +30,8 @@ private:
     SoundType StrokeSound() const override { return Random::Pick(sounds); }
 
     std::vector<SoundType> sounds;
-    int sortingOrder = 0; ///< That of the last stroke.
+    std::vector<Ref<Object>> LineObjs; ///< The strokes, oldest first.
+    int sortingOrder = 0;              ///< That of the last stroke.
 };
 
 /// The plain line board.

@@ -84,17 +84,20 @@ std::optional<Disc> Paint::DiscAt(Vec2 world) const
 
 void Paint_SR::Prepare()
 {
-    size = Get<BoxCollider>()->Size();
+    const Vec2 size = Get<BoxCollider>()->Size();
+    mWidth = size.x;
+    mHeight = size.y;
     MakeTexture(size * kPixelsPerUnit + kTexelTolerance);
     SR->sprite = Sprite::FromTexture(MyTex);
 }
 
 std::optional<Disc> Paint_SR::DiscAt(Vec2 world) const
 {
+    const Vec2 half(mWidth / 2, mHeight / 2);
     const Vec2 point = SR->object().WorldToLocal(world);
-    if (!IsWithin(point, size / 2.f))
+    if (!IsWithin(point, half))
         return std::nullopt;
-    return Disc::Around((point + size / 2.f) * kPixelsPerUnit,
+    return Disc::Around((point + half) * kPixelsPerUnit,
                         static_cast<int>(std::lround(brushSize * kPixelsPerUnit)));
 }
 

@@ -68,7 +68,7 @@ private:
     std::optional<Disc> DiscAt(Vec2 world) const override;
 
     Ref<SpriteRenderer> SR;
-    Vec2 size{0};
+    float mWidth = 0, mHeight = 0; ///< In world units.
 };
 
 } // namespace dewdrop

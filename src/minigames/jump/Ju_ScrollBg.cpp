@@ -28,15 +28,15 @@ void Ju_ScrollBg::RaiseSky()
 {
     using FindHelper::FindChild;
     const float top = game->stairsSpawn->TopRowY() + kSkyAboveLastRow;
-    const Ref<RectTransform> sky = RectTransform::Of(FindChild(this, "sky"));
-    sky->SetSize({sky->Size().x, top - sky->object().LocalPosition().y});
+    const Ref<RectTransform> skyRectTf = FindChild<RectTransform>(this, "sky");
+    skyRectTf->SetSize({skyRectTf->Size().x, top - skyRectTf->object().LocalPosition().y});
 
-    const Ref<Object> cloud = FindChild(this, "cloud");
+    const Ref<RectTransform> cloudRectTf = FindChild<RectTransform>(this, "cloud");
     const Ref<Object> cloudPar = FindChild(this, "cloudPar");
-    const float gap = RectTransform::Of(cloud)->Size().y + kBetweenClouds;
-    const float lowest = cloud->LocalPosition().y;
+    const float gap = cloudRectTf->Size().y + kBetweenClouds;
+    const float lowest = cloudRectTf->object().LocalPosition().y;
     for (int k = 1; lowest + gap * static_cast<float>(k) < top; ++k) {
-        const Ref<Object> copy = Template(cloud).Instantiate(cloudPar);
+        const Ref<Object> copy = Template(cloudRectTf->object()).Instantiate(cloudPar);
         copy->SetLocalPosition(Vec2(0, lowest + gap * static_cast<float>(k)));
         // Every second one is mirrored, so that the sky does not seem to repeat.
         copy->SetLocalScale(Vec2(k % 2 == 0 ? 1 : -1, 1));

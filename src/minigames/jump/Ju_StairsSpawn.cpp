@@ -66,8 +66,9 @@ void Ju_StairsSpawn::Build(const std::vector<RowStairsDetail>& rows)
 
 Vec2 Ju_StairsSpawn::PlaceOf(Int2 pos) const
 {
-    const Vec2 steps(pos.x - StairsLayout::kStartColumn, pos.y - 1);
-    return Vec2(0, groundLPosY) + steps * stairSpacing;
+    // The lower left corner, such that the column in which she starts is in the middle.
+    const Vec2 ldBasePos((1 - StairsLayout::kStartColumn) * stairSpacing.x, groundLPosY);
+    return ldBasePos + Vec2(pos.x - 1, pos.y - 1) * stairSpacing;
 }
 
 } // namespace dewdrop

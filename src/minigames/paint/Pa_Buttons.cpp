@@ -16,7 +16,8 @@ void Pa_SeleItem::Begin()
 {
     const auto picture = MyExtension::FindInChild<Image>(this, "paintTex");
     const Sprite paintTex = picture ? picture->sprite : Sprite();
-    MyExtension::FindInChild<Button>(this, "kuang")->onClick.Add(this, [paintTex] {
+    const auto kuangBtn = MyExtension::FindInChild<Button>(this, "kuang"); // the frame
+    kuangBtn->onClick.Add(this, [paintTex] {
         AudioManager::Instance().PlaySound(SoundType::click1);
         PaintGameCtrl::instance()->EnterPaint(paintTex);
     });

@@ -18,10 +18,6 @@ constexpr int kReportedPaintings = 20;
 /// "People who have coloured N times".
 constexpr std::string_view kPaintedEvent = "艺术填色涂{0}次的人数";
 
-struct RunningGame {
-    Ref<PaintGameCtrl> ctrl;
-};
-
 std::string FileOf(int paintIndex)
 {
     return fmt::format("paint{}.png", paintIndex);
@@ -30,11 +26,6 @@ std::string FileOf(int paintIndex)
 } // namespace
 
 DEW_REGISTER(PaintGameCtrl)
-
-Ref<PaintGameCtrl> PaintGameCtrl::instance()
-{
-    return Service<RunningGame>().ctrl;
-}
 
 bool PaintGameCtrl::SaveTex(const Texture& texture, int paintIndex)
 {
@@ -55,7 +46,6 @@ TexturePtr PaintGameCtrl::ReadTex(int paintIndex)
 
 void PaintGameCtrl::Prepare()
 {
-    Service<RunningGame>().ctrl = this;
     selePanel = FindInChild(this, "selePanel");
     paintPanel = FindInChild(this, "paintPanel");
     paintImg = FindInChild<PaintImg>(paintPanel, "paintImg");

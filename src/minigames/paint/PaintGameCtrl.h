@@ -18,7 +18,7 @@ public:
     DEW_NESTED_ENUM(PenColorType, color, pattern)
 
     /// Empty while the game is not running.
-    static Ref<PaintGameCtrl> instance();
+    static Ref<PaintGameCtrl> instance() { return FindInScene<PaintGameCtrl>(); }
 
     /// On failure, which is reported, the older picture of that number stays.
     static bool SaveTex(const Texture& texture, int paintIndex);

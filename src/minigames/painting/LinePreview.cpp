@@ -36,7 +36,7 @@ void LinePreview::Park()
     Move(Finish, kParked);
 }
 
-void LinePreview::Restyle(Color color, float brushRadius)
+void LinePreview::UpdateLineModePreviewObjects(Color color, float brushRadius)
 {
     if (previewLine) {
         previewLine->color = color;

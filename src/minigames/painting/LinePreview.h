@@ -18,7 +18,7 @@ public:
     void Move(End end, Vec2 world);
     /// Puts it far out of sight.
     void Park();
-    void Restyle(Color color, float brushRadius);
+    void UpdateLineModePreviewObjects(Color color, float brushRadius);
 
 private:
     Ref<LineStrip> previewLine;

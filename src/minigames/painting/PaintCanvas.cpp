@@ -75,7 +75,7 @@ void PaintCanvas::Clear(bool updateUndoBuffer)
     if (undoEnabled && updateUndoBuffer)
         GrabUndoBufferNow();
     if (usingClearingImage)
-        Restore(clearPixels);
+        ClearImageWithImage();
     else
         pixels.Fill(clearColor);
 }

@@ -31,8 +31,8 @@ public:
     void StartFrom(PixelBuffer picture);
     /// Takes the line art that fills and lock areas read with `useMaskLayerOnly`.
     void ReadMaskImage(const PixelBuffer& picture);
-    void ReadCustomBrush(PixelBuffer picture) { customBrush = std::move(picture); }
-    void ReadPattern(PixelBuffer picture) { pattern = std::move(picture); }
+    void ReadCustomBrush(PixelBuffer picture) { customBrushBytes = std::move(picture); }
+    void ReadPattern(PixelBuffer picture) { patternBrushBytes = std::move(picture); }
 
     void SetPaintColor(Color32 color);
     void SetBrushSize(int radius);
@@ -100,7 +100,7 @@ public:
     int maxUndoBuffers = 10;
 
 protected:
-    IVec2 initialPixel{0}; ///< Where the last lock area was asked for.
+    int initialX = 0, initialY = 0; ///< Where the last lock area was asked for.
     bool usingClearingImage = false;
 
 private:
@@ -120,12 +120,13 @@ private:
     Color32 BlendBrushPixel(Color32 under, Color32 brush);
     /// Replaces the lock area, unless the start is refused.
     bool FindRegion(const FillRule& rule, IVec2 start);
+    void ClearImageWithImage() { Restore(clearPixels); }
     void Restore(const PixelBuffer& picture);
 
     PixelBuffer maskPixels;
     PixelBuffer clearPixels;
-    PixelBuffer customBrush;
-    PixelBuffer pattern;
+    PixelBuffer customBrushBytes;
+    PixelBuffer patternBrushBytes;
     std::deque<PixelBuffer> undoPixels; ///< Oldest first.
 
     int brushSizeDiv4 = 6; ///< The points of a line that are skipped between two stamps.

@@ -4,6 +4,16 @@
 
 namespace dewdrop {
 
+namespace {
+
+/// Whatever their alphas.
+bool IsSameColor(Color32 one, Color32 other)
+{
+    return one.r == other.r && one.g == other.g && one.b == other.b;
+}
+
+} // namespace
+
 float AreaCount::PercentageFilled() const
 {
     return fullArea == 0 ? 0 : static_cast<float>(filledArea) / static_cast<float>(fullArea) * 100;
@@ -36,7 +46,8 @@ bool PaintCanvas::FindRegion(const FillRule& rule, IVec2 start)
 void PaintCanvas::CreateAreaLockMask(int x, int y)
 {
     using namespace FillRules;
-    initialPixel = {x, y};
+    initialX = x;
+    initialY = y;
     if (useThreshold)
         FindRegion(useMaskLayerOnly ? LockAreaFillWithThresholdMaskOnly : LockMaskFillWithThreshold,
                    {x, y});
@@ -64,9 +75,7 @@ std::optional<AreaCount> PaintCanvas::LockAreaFillWithThresholdMaskOnlyGetArea(i
 {
     if (!FindRegion(FillRules::LockAreaFillWithThresholdMaskOnly, {x, y}))
         return std::nullopt;
-    const auto isPainted = [this](Color32 pixel) {
-        return pixel.r == paintColor.r && pixel.g == paintColor.g && pixel.b == paintColor.b;
-    };
+    const auto isPainted = [this](Color32 pixel) { return IsSameColor(pixel, paintColor); };
     AreaCount count;
     for (const PixelSpan& span : lockMaskPixels.Spans()) {
         const Color32* row = pixels.Row(span.y);

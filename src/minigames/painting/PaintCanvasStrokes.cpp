@@ -74,13 +74,15 @@ void PaintCanvas::DrawPatternCircle(int x, int y)
 
 void PaintCanvas::PaintPattern(PixelSpan span)
 {
-    if (pattern.Empty())
+    if (patternBrushBytes.Empty())
         return;
-    const Color32* tile = pattern.Row(span.y % pattern.Height());
+    const int customPatternWidth = patternBrushBytes.Width();
+    const int customPatternHeight = patternBrushBytes.Height();
+    const Color32* tile = patternBrushBytes.Row(span.y % customPatternHeight);
     Color32* row = pixels.EditRow(span.y);
     for (int x = span.left; x < span.right;) {
-        const int inTile = x % pattern.Width();
-        const int count = std::min(pattern.Width() - inTile, span.right - x);
+        const int inTile = x % customPatternWidth;
+        const int count = std::min(customPatternWidth - inTile, span.right - x);
         std::copy_n(tile + inTile, count, row + x);
         x += count;
     }
@@ -98,12 +100,15 @@ void PaintCanvas::EraseWithImage(int x, int y)
 
 void PaintCanvas::DrawCustomBrush(int x, int y)
 {
-    const int half = customBrush.Width() / 2;
-    const IVec2 corner(KeepOnCanvas(x - half, 0, customBrush.Width(), pixels.Width()),
-                       KeepOnCanvas(y - half, 1, customBrush.Height(), pixels.Height()));
-    for (int row = 0; row < customBrush.Height(); ++row) {
-        for (int column = 0; column < customBrush.Width(); ++column) {
-            const Color32 brush = customBrush.At(column, row);
+    const int customBrushWidth = customBrushBytes.Width();
+    const int customBrushHeight = customBrushBytes.Height();
+    const int customBrushWidthHalf = customBrushWidth / 2;
+    const IVec2 corner(
+        KeepOnCanvas(x - customBrushWidthHalf, 0, customBrushWidth, pixels.Width()),
+        KeepOnCanvas(y - customBrushWidthHalf, 1, customBrushHeight, pixels.Height()));
+    for (int row = 0; row < customBrushHeight; ++row) {
+        for (int column = 0; column < customBrushWidth; ++column) {
+            const Color32 brush = customBrushBytes.At(column, row);
             const IVec2 target = corner + IVec2(column, row);
             if (brush.a == 0 || !pixels.Holds(target.x, target.y) ||
                 (useLockArea && !lockMaskPixels.Contains(target.x, target.y)))

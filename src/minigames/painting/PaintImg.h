@@ -119,8 +119,9 @@ private:
 
     /// The finger that paints: the last to come down, so that a resting hand is not in the way.
     std::optional<int> finger;
-    Vec2 pixelUV{0};                 ///< The canvas pixel under that finger.
-    std::optional<IVec2> firstClick; ///< The start of the straight line being dragged.
+    Vec2 pixelUV{0};              ///< The canvas pixel under that finger.
+    bool haveStartedLine = false; ///< A straight line is being dragged.
+    int firstClickX = 0, firstClickY = 0;
     LinePreview preview;
 };
 

@@ -21,7 +21,7 @@ void PaintImg::SetPixelUV(Vec2 screenPoint)
 void PaintImg::UiPointerDown(const PointerEvent& event)
 {
     finger = event.fingerId;
-    firstClick.reset();
+    haveStartedLine = false;
     SetPixelUV(event.position);
     const IVec2 pixel = pixelUV;
     if (useLockArea)
@@ -51,7 +51,7 @@ void PaintImg::UiPointerUp(const PointerEvent& event)
     finger.reset();
     if (getAreaSize && useLockArea && useMaskLayerOnly && drawMode != DrawMode::FloodFillColor)
         ReportPaintedArea();
-    if (drawMode == DrawMode::ShapeLines && firstClick)
+    if (drawMode == DrawMode::ShapeLines && haveStartedLine)
         FinishShapeLine();
 }
 
@@ -64,10 +64,9 @@ void PaintImg::CallFloodFill(int x, int y)
 
 void PaintImg::ReportPaintedArea()
 {
-    if (const auto area =
-            LockAreaFillWithThresholdMaskOnlyGetArea(initialPixel.x, initialPixel.y)) {
+    if (const auto area = LockAreaFillWithThresholdMaskOnlyGetArea(initialX, initialY)) {
         AreaPaintedEvent(area->fullArea, area->filledArea, area->PercentageFilled(),
-                         PixelToWorld(ClampToCanvas(initialPixel)));
+                         PixelToWorld(ClampToCanvas({initialX, initialY})));
     }
 }
 
@@ -78,9 +77,11 @@ IVec2 PaintImg::Snapped(IVec2 pixel) const
 
 void PaintImg::DrawShapeLinePreview(IVec2 pixel)
 {
-    if (!firstClick) {
-        firstClick = pixel;
-        preview.Restyle(paintColor.ToColor(), static_cast<float>(brushSize) / resolutionScaler);
+    if (!std::exchange(haveStartedLine, true)) {
+        firstClickX = pixel.x;
+        firstClickY = pixel.y;
+        preview.UpdateLineModePreviewObjects(paintColor.ToColor(),
+                                             static_cast<float>(brushSize) / resolutionScaler);
         preview.Move(LinePreview::Start, PixelToWorld(pixel));
     }
     preview.Move(LinePreview::Finish, PixelToWorld(pixel));
@@ -88,7 +89,8 @@ void PaintImg::DrawShapeLinePreview(IVec2 pixel)
 
 void PaintImg::FinishShapeLine()
 {
-    const IVec2 start = *std::exchange(firstClick, std::nullopt);
+    haveStartedLine = false;
+    const IVec2 start(firstClickX, firstClickY);
     preview.Park();
     const Vec2 line = pixelUV - Vec2(start);
     const Vec2 direction = glm::length(line) > kShortestLine ? glm::normalize(line) : Vec2(0);

@@ -36,8 +36,8 @@ void ST_SpawnStuff::Prepare()
 {
     ldPoint = Find("ldPoint");
     ruPoint = Find("ruPoint");
-    Input::Current().onFingerDown.Add(this, [this](const Touch&) { KillPanBack(); });
-    Input::Current().onFingerUp.Add(this, [this](const Touch&) { ClampPos(); });
+    Input::Current().onFingerDown.Add(this, &ST_SpawnStuff::TouchFingerDown);
+    Input::Current().onFingerUp.Add(this, &ST_SpawnStuff::TouchFingerUp);
     onMouseDown.Add(this, [this](const PointerEvent& press) { touchDownPos = press.position; });
     onMouseClick.Add(this, &ST_SpawnStuff::OnClick);
 }

@@ -9,6 +9,7 @@
 namespace dewdrop {
 
 class ST_StuffItem;
+struct Touch;
 
 /// The search game's field: lays the pictures out, judges taps, and never gets lost off screen.
 class ST_SpawnStuff final : public UIHandler {
@@ -26,6 +27,8 @@ public:
 private:
     Ref<ST_StuffItem> CreatStuffItem(Vec2 localPosition, int pictureIndex);
     void OnClick(const PointerEvent& click);
+    void TouchFingerDown(const Touch& /*finger*/) { KillPanBack(); }
+    void TouchFingerUp(const Touch& /*finger*/) { ClampPos(); }
     void KillPanBack() const;
     /// Pans back until the screen's middle is on the grid.
     void ClampPos();

@@ -45,13 +45,13 @@ void Tr_HitFade::TouchUp()
 
 bool Tr_HitFade::Reaches(const SpriteRenderer& mark) const
 {
-    return mark.Bounds().Contains(Find("tip")->Position());
+    return mark.Bounds().Contains(tipTf()->Position());
 }
 
 void Tr_HitFade::Treat(Ref<SpriteRenderer> mark)
 {
     // Shows that the tip is in the right place, before the fading can be seen.
-    if (const Ref<ParticleSystem> sparks = Find("tip")->Get<ParticleSystem>())
+    if (const Ref<ParticleSystem> sparks = tipTf()->Get<ParticleSystem>())
         sparks->Emit(1);
     WearAway(mark, kRubSeconds);
 }

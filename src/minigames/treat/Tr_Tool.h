@@ -24,6 +24,8 @@ protected:
     virtual void TouchDown();
     virtual void TouchUp() {}
 
+    /// The working end of the tools that have one.
+    Ref<Object> tipTf() const { return Find("tip"); }
     void Tilt(float degrees);
     /// Takes the tool from the finger, and keeps it until `SetCanDrag`.
     void LetGo();

@@ -28,7 +28,7 @@ void Tr_Tweezer::TouchUp()
 
 void Tr_Tweezer::OnTouchDrag()
 {
-    const Vec2 tip = Find("tip")->Position();
+    const Vec2 tip = tipTf()->Position();
     const auto piece = std::ranges::find_if(hitTars, [tip](const Ref<Object>& target) {
         return Distance(tip, Vec2(target->Position())) < kReach;
     });
@@ -43,7 +43,7 @@ Routine Tr_Tweezer::PickUp(Ref<Object> piece)
     std::erase(hitTars, piece);
     piece->SetParent(object());
     AudioManager::Instance().PlaySound(SoundType::doHarvest);
-    co_await Tween::LocalMove(piece, Find("tip")->LocalPosition(), kGripSeconds);
+    co_await Tween::LocalMove(piece, tipTf()->LocalPosition(), kGripSeconds);
     co_await Tween::LocalMove(this, tweenerEndPoint->LocalPosition(), kCarrySeconds)
         .SetEase(Ease::OutSine);
 

@@ -75,8 +75,9 @@ void TreatArmLegCtrl::ShowPart()
     Find("treatLegPar")->SetActive(partType == TreatPartType::leg);
     if (partType == TreatPartType::none)
         return;
-    FindChild<SpriteRenderer>(this, isArm ? "treatArmPar/arm" : "treatLegPar/leg")->sprite =
-        PartPicture();
+    const auto armSR = FindChild<SpriteRenderer>(this, "treatArmPar/arm");
+    const auto legSR = FindChild<SpriteRenderer>(this, "treatLegPar/leg");
+    (isArm ? armSR : legSR)->sprite = PartPicture();
     NextStep(isArm ? TreatToolType::tweezerPlate : TreatToolType::iceBag);
 }
 
