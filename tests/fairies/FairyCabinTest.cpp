@@ -1,6 +1,7 @@
 #include "fairies/FairyPlay.h"
 #include "fairies/cabin/UI_FairyCabin.h"
 #include "fairies/eggs/FairyEgg.h"
+#include "fairies/eggs/FairyFamily.h"
 #include "fairies/eggs/FairyRoom.h"
 #include "foundation/rooms/MyGlobal.h"
 #include "house/furniture/InterFurniture.h"
@@ -81,6 +82,47 @@ TEST_F(FairyCabinTest, AnEggShowsItsParentsUntilTheHouseIsScrolled)
     Wait(3);
     Shot("cabin_scrolled");
     EXPECT_LT(player->PointOn(OnSeat(ng2, "eggImg")).y, 1080);
+}
+
+TEST_F(FairyCabinTest, CallingAFairyAsSheHopsOffTheSlideLeavesItOpen)
+{
+    Play(Records::AllOpen());
+    Enter(SceneNameType::backyard);
+    const Ref<Fairy> fairy = CombinRoomBase::CreateFairy(a3);
+    const Ref<InterFurniture> slide = Await("Furn_Slide")->Get<InterFurniture>();
+    slide->InVessel(fairy);
+    OpenCabin();
+    Await([&] { return !fairy->parentVessel; }, "the end of the slide");
+    Tap(OnSeat(a3, "fairy_a3"));
+    ASSERT_FALSE(UI_FairyCabin::instance());
+
+    Wait(1.5f);
+    EXPECT_NEAR(fairy->object().Position().x, CameraX(), 2);
+    EXPECT_TRUE(slide->CanInVessel(fairy));
+}
+
+TEST_F(FairyCabinTest, EveryEggOnOfferCanBeTakenBeforeAnyIsHatchedAndLiesInTheLitRoom)
+{
+    Play(Records::TutorialDone({}));
+    const Ref<FairyRoom> room = FairyRoom::Current();
+    for (FairyType type; (type = FairyFamily::FirstUnowned(EggLockType::coin)) != none;)
+        room->CreatEgg(type);
+    const float darkFrom = room->Find("rDark")->Position().x - 6;
+    EXPECT_LT(room->CreatEggs().back()->object().Position().x, darkFrom);
+}
+
+TEST_F(FairyCabinTest, TheCameraStopsAtTheWallForAnEggAtTheEndOfALongRow)
+{
+    Play(Records::TutorialDone());
+    const Ref<FairyRoom> room = FairyRoom::Current();
+    for (const FairyType type : EnumValues<FairyType>()) {
+        if (FairyFamily::ParentsOf(type))
+            room->CreatEgg(type);
+    }
+    OpenCabin();
+    Tap(OnSeat(a3, "uiHandle"));
+    ASSERT_TRUE(room->FindEgg(a3));
+    EXPECT_FLOAT_EQ(CameraX(), room->ClampCameraX(room->Find("Right")->Position().x));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "fairies/FairyPlay.h"
 #include "fairies/pet/FairyCtrl.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/core/MyEvent.h"
 #include "foundation/panels/GameUI.h"
 #include "house/furniture/InterFurniture.h"
+#include "house/rooms/CombinRoomBase.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
@@ -184,6 +187,85 @@ TEST_F(FairyTest, WornClothesReplaceAllHerOwnAndUnknownOnesAreSkipped)
     FairyCtrl::ChangeClothes(her);
     EXPECT_TRUE(shows(ClothesPartType::fairyBody) && shows(ClothesPartType::glasses));
     EXPECT_FALSE(shows(ClothesPartType::wing) || shows(ClothesPartType::hat));
+}
+
+TEST_F(FairyTest, ATapMeetsHerWishForAGame)
+{
+    const int coins = SavedRecord().coinNum;
+    Begin(her, Purpose::miniGame);
+    player->Tap(player->ToScreen(her->Bounds().Center() + Vec2(0, 1)));
+    EXPECT_EQ(SavedRecord().coinNum, coins + 5);
+    ASSERT_EQ(GameUI::Instance().uiIns_List.size(), 1u);
+    EXPECT_EQ(GameUI::Instance().uiIns_List[0]->panelType, UIPanelEnum::UI_SeleMiniGame);
+}
+
+TEST_F(FairyTest, DeletedInTheMidstOfAnythingSheLeavesNobodyWaiting)
+{
+    const Ref<Vessel> stand = Await("lStand")->Get<Vessel>();
+    const Ref<InterFurniture> chair = Await("Furn_RockingChair")->Get<InterFurniture>();
+    const std::pair<const char*, std::function<void()>> pastimes[] = {
+        {"walking", [&] { her->StartNav(chair); }},
+        {"wishing", [&] { Begin(her, Purpose::eat); }},
+        {"eating", [&] { Feed(her); }},
+        {"talking", [&] { her->StartNav(other); }},
+        {"sleeping", [&] { chair->InVessel(her); }},
+        {"on the machine", [&] { stand->InVessel(her); }},
+        {"held", [&] { player->Down(player->ToScreen(her->Bounds().Center())); }},
+    };
+    for (const auto& [pastime, start] : pastimes) {
+        SCOPED_TRACE(pastime);
+        Player::PutCamera(0);
+        her = Park(a1, -7);
+        start();
+        Wait(1);
+        CombinRoomBase::DeleFairy(her);
+        Wait(1);
+        player->Up();
+        Wait(25);
+
+        EXPECT_NE(other->purposeType, Purpose::talkWithFairy);
+        EXPECT_TRUE(stand->CanInVessel(other) && chair->CanInVessel(other));
+        Carry(other, {5, -3.4f});
+        CombinRoomBase::CreateFairy(a1);
+        Wait(1);
+    }
+}
+
+TEST_F(FairyTest, HeldByTheFirstFingerAtAnArrivalSheIsNotSentWalking)
+{
+    her->canDoAct = other->canDoAct = {Purpose::walkAround, Purpose::makePos};
+    player->Down(player->ToScreen(her->Bounds().Center()), 0);
+    Step(2);
+    player->Slide(player->ToScreen(her->Bounds().Center() + Vec2(0, 1)), 0.1f);
+    ASSERT_EQ(her->FingerID, 0);
+
+    MyEvent::Instance().CloseLoading(SceneNameType::fairyRoom);
+    EXPECT_EQ(her->purposeType, Purpose::none);
+    EXPECT_EQ(other->purposeType, Purpose::walkAround);
+}
+
+TEST_F(FairyTest, OneWhoIsStoppedForATalkForgetsWhatHerStrollWasFor)
+{
+    bool hasArrived = false;
+    other->StartNav({12, -3.4f, -3.4f}, {other, [&] { hasArrived = true; }});
+    her->StartNav(other);
+    // With her rooted to the spot and then moved aside, the other ends her walk by arriving.
+    her->StopNav();
+    Await([&] { return other->agent->Destination().x < 0; }, "the other's turning round");
+    other->object().SetPosition(other->agent->Destination());
+    her->object().SetPosition(Vec2(-12, -3.4f));
+    Wait(1);
+    EXPECT_FALSE(other->agent->Enabled());
+    EXPECT_FALSE(hasArrived);
+}
+
+TEST_F(FairyTest, FoodThatBelongsInTheRoomComesBackOnceEaten)
+{
+    const Ref<Goods> food = Feed(her);
+    food->canRebuild = true;
+    Wait(5);
+    EXPECT_FALSE(IsEatenBy(food, her));
+    EXPECT_TRUE(food->IsLive() && food->canTouch);
 }
 
 } // namespace

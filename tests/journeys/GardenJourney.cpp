@@ -36,7 +36,8 @@ protected:
     void Sow(int field, FairyFoodType seed)
     {
         TapAndSettle(fmt::format("field{}", field));
-        TapAndSettle(EnumName(seed));
+        Tap(Await("seeds")->Find(EnumName(seed)));
+        Wait(0.6f);
     }
     void Hurry(int field)
     {
@@ -189,6 +190,23 @@ TEST_F(GardenJourney, AnEmptySlotGivesNothingButLeadsToTheFields)
     EXPECT_FLOAT_EQ(CameraX(), -6);
     GoThroughDoor();
     EXPECT_FLOAT_EQ(CameraX(), 0);
+}
+
+TEST_F(GardenJourney, QuittingLosesNoFoodThatIsHeldOrOnItsWayBack)
+{
+    SavedRecord().ownedFairys.clear();
+    SavedRecord().foodCount[corn] = 3;
+    for (const bool letGo : {false, true}) {
+        Play();
+        TapAndSettle("foodPanelBtn");
+        PullOut("cornSlot");
+        if (letGo)
+            player->Up();
+        Step(2);
+        ASSERT_EQ(Stock(corn), 2);
+        Restart();
+        EXPECT_EQ(Stock(corn), 3) << letGo;
+    }
 }
 
 } // namespace

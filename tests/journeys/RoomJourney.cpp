@@ -183,5 +183,18 @@ TEST_F(RoomJourney, ASwitchThatStopsAFairyOnHerWayIntoTheDoorLeavesTouchOn)
     EXPECT_TRUE(Player::Find("fairy_a1"));
 }
 
+TEST_F(RoomJourney, TwoFingersOnOnePieceOfLitterEarnOneCoin)
+{
+    SavedRecord().ownedFairys.clear();
+    SavedRecord().sceneTrashes[fairyRoom].trashDatas = {{Vec3(3, -4.5f, -4.5f), TrashType::apple}};
+    Play();
+    const int coins = SavedRecord().coinNum;
+    const Vec2 piece = player->PointOn(Await("TrashBtn"));
+    player->Down(piece, 0);
+    player->Down(piece, 1);
+    Wait(1);
+    EXPECT_EQ(SavedRecord().coinNum, coins + 1);
+}
+
 } // namespace
 } // namespace dewdrop

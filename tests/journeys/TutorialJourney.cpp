@@ -92,8 +92,8 @@ protected:
 
     static bool IsOver() { return NoobGuideProgress::IsFinished(); }
 
-    /// Longer than a fairy's longest nap.
-    static constexpr int kPatienceSeconds = 30;
+    /// Well short of a fairy's nap.
+    static constexpr int kPatienceSeconds = 15;
     static constexpr int kPatienceGestures = 80;
 };
 
@@ -220,6 +220,8 @@ TEST_F(TutorialJourney, TheDragHintOutlastsAThirdFairyAndOneWhoHasStrayedOrIsOnF
 {
     Relaunch(kShapes[0]);
     Hatch(ng1);
+    EXPECT_TRUE(Await("fairyEgg_a1")->IsWithin(Await("firstEggPar")));
+    EXPECT_EQ(Await("fairyEgg_a1")->LocalPosition(), Vec3(0));
     EXPECT_FALSE(Reached(openFirstEgg));
     EXPECT_FALSE(FairyOf(ng1)->CanDo(FairyPurposeType::eat));
     FollowTheHandUntil([] { return bool(Player::Find("lStand")); });
@@ -228,6 +230,18 @@ TEST_F(TutorialJourney, TheDragHintOutlastsAThirdFairyAndOneWhoHasStrayedOrIsOnF
     Carry(FairyOf(a2), {-22, -3});
     Carry(FairyOf(a1), Await("furn_trampoline")->Position() + Vec3(0, 0.8f, 0));
     ASSERT_TRUE(FairyOf(a1)->parentVessel.As<InterFurniture>());
+    Finish();
+}
+
+TEST_F(TutorialJourney, AFairyWhoIsNeededOnTheMachineOnlyTakesACatnap)
+{
+    Relaunch(kShapes[1]);
+    FollowTheHandUntil([] { return bool(Player::Find("lStand")); });
+    PutOnStand(a1, "lStand");
+    Carry(FairyOf(a2), Await("furn_xjyyy")->Position() + Vec3(0, 0.8f, 0));
+    Wait(2);
+    ASSERT_TRUE(FairyOf(a2)->parentVessel.As<InterFurniture>());
+    Await("HintHand", 5);
     Finish();
 }
 

@@ -16,9 +16,10 @@ namespace {
 
 constexpr Color kBusyGrey{0.6f, 0.6f, 0.6f, 1};
 
-Ref<Fairy> FindFairy(const std::vector<Ref<Fairy>>& fairies, FairyType type)
+/// In whichever room; empty until that room has been visited.
+Ref<Fairy> FindFairy(FairyType type)
 {
-    for (const Ref<Fairy>& fairy : fairies) {
+    for (const Ref<Fairy>& fairy : MyGlobal::Instance().allFairys()) {
         if (fairy && fairy->fairyType == type)
             return fairy;
     }
@@ -28,18 +29,18 @@ Ref<Fairy> FindFairy(const std::vector<Ref<Fairy>>& fairies, FairyType type)
 /// She moves house if she lives in another room.
 Ref<Fairy> FetchIntoRoom(FairyType type)
 {
-    MyGlobal& global = MyGlobal::Instance();
-    if (const Ref<Fairy> here = FindFairy(global.nowActiveFairys(), type))
+    if (const Ref<Fairy> here = CombinRoomBase::FindFairyHere(type))
         return here;
     AudioManager::Instance().PlaySound(SoundType::bringFairy);
-    if (const Ref<Fairy> elsewhere = FindFairy(global.allFairys(), type))
-        CombinRoomBase::DeleFairy(elsewhere);
+    CombinRoomBase::DeleFairy(FindFairy(type));
     return CombinRoomBase::CreateFairy(type);
 }
 
 void DropInFrontOfCamera(Fairy& fairy)
 {
     const Vec2 middle = SceneProperty::Instance().MainCam()->object().Position();
+    // The slide stays shut until her hop off it has ended, which the drop would cut short.
+    fairy.moveX_Tween.Complete();
     fairy.StopPurposeAndNav();
     fairy.object().SetParent(MyGlobal::Instance().ActiveScene_Tf());
     fairy.object().SetPosition(Vec3(middle, 0));
@@ -57,18 +58,23 @@ void FC_Fairy::Init(FairyType type)
     fairyType = type;
     skGra = GetInChildren<SkeletonAnimation>();
     onMouseClick.Add(this, &FC_Fairy::OnClick);
+    MyEvent::Instance().onEnterInterFurn.Add(this, &FC_Fairy::OnEnterFurn);
+    MyEvent::Instance().onRemoveInterFurn.Add(this, &FC_Fairy::OnOutFurn);
 
-    const auto follow = [this](auto& event, bool isFree) {
-        event.Add(this, [this, isFree](Ref<Fairy> fairy, Ref<InterFurniture>) {
-            if (fairy && fairy->fairyType == fairyType)
-                SetCanClick(isFree);
-        });
-    };
-    follow(MyEvent::Instance().onEnterInterFurn, false);
-    follow(MyEvent::Instance().onRemoveInterFurn, true);
-
-    const Ref<Fairy> fairy = FindFairy(MyGlobal::Instance().allFairys(), type);
+    const Ref<Fairy> fairy = FindFairy(type);
     SetCanClick(!fairy || !fairy->parentVessel);
+}
+
+void FC_Fairy::OnEnterFurn(Ref<Fairy> fairy, Ref<InterFurniture> /*furniture*/)
+{
+    if (fairy && fairy->fairyType == fairyType)
+        SetCanClick(false);
+}
+
+void FC_Fairy::OnOutFurn(Ref<Fairy> fairy, Ref<InterFurniture> /*furniture*/)
+{
+    if (fairy && fairy->fairyType == fairyType)
+        SetCanClick(true);
 }
 
 void FC_Fairy::SetCanClick(bool clickable)
@@ -82,8 +88,9 @@ void FC_Fairy::OnClick(const PointerEvent& /*event*/)
     if (!canClick)
         return;
     UI_FairyCabin::LogSeatTap(fairyType);
+    const FairyType called = fairyType; // this seat goes with the cabin
     GetInParent<UI_FairyCabin>()->HideUI();
-    DropInFrontOfCamera(*FetchIntoRoom(fairyType));
+    DropInFrontOfCamera(*FetchIntoRoom(called));
 }
 
 } // namespace dewdrop

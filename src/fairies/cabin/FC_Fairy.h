@@ -5,6 +5,8 @@
 
 namespace dewdrop {
 
+class Fairy;
+class InterFurniture;
 class SkeletonAnimation;
 
 /// A hatched fairy on her seat in the cabin. A tap calls the real one to the middle of the screen,
@@ -16,6 +18,8 @@ public:
     void Init(FairyType type);
 
 private:
+    void OnEnterFurn(Ref<Fairy> fairy, Ref<InterFurniture> furniture);
+    void OnOutFurn(Ref<Fairy> fairy, Ref<InterFurniture> furniture);
     void SetCanClick(bool clickable);
     void OnClick(const PointerEvent& event);
 

@@ -6,6 +6,7 @@
 #include "foundation/core/MyEvent.h"
 #include "foundation/panels/GameUI.h"
 #include "foundation/panels/UIHandler.h"
+#include "foundation/rooms/Arrival.h"
 #include "foundation/rooms/DontDestory.h"
 #include "foundation/rooms/SceneProperty.h"
 #include "foundation/tools/FindHelper.h"
@@ -21,13 +22,19 @@ DEW_REGISTER(FC_LockPanel)
 void FC_LockPanel::InitLock(const FairyCombinConfigModel& row)
 {
     fairyType = row.fairyType;
-    FindHelper::FindChild<Text>(this, "coinText")->text = std::to_string(row.lockDetail.costCoin);
-    FindHelper::FindChild<Button>(this, "coinBtn")->onClick.Add(this, &FC_LockPanel::CoinBtnClick);
+    const Ref<Object> lockCoinTf = FindHelper::FindChild(this, "lock_coin");
+    FindHelper::FindChild<Text>(lockCoinTf, "coinText")->text =
+        std::to_string(row.lockDetail.costCoin);
+    FindHelper::FindChild<Button>(lockCoinTf, "coinBtn")
+        ->onClick.Add(this, &FC_LockPanel::CoinBtnClick);
     FindHelper::FindChild<UIHandler>(this, "uiHandle")
-        ->onMouseClick.Add(this, [this](const PointerEvent&) {
-            UI_FairyCabin::LogSeatTap(fairyType);
-            CoinBtnClick();
-        });
+        ->onMouseClick.Add(this, &FC_LockPanel::OnUIHandleClick);
+}
+
+void FC_LockPanel::OnUIHandleClick(const PointerEvent& /*event*/)
+{
+    UI_FairyCabin::LogSeatTap(fairyType);
+    CoinBtnClick();
 }
 
 void FC_LockPanel::CoinBtnClick()
@@ -41,20 +48,11 @@ void FC_LockPanel::CoinBtnClick()
     }
     const auto goHome = [cabin, type = fairyType] {
         cabin->HideUI();
-        FetchInFairyRoom(type);
+        DontDestory::Instance().LoadSceneFakeAsync(SceneNameType::fairyRoom, false);
+        OnNextArrival([type] { ToCreatEgg(type); });
     };
     GameUI::Instance().ShowUI(UIPanelEnum::UI_HintBackFairyRoomBuyEgg,
                               {.onConfirm = {cabin, goHome}});
-}
-
-void FC_LockPanel::FetchInFairyRoom(FairyType type)
-{
-    DontDestory::Instance().LoadSceneFakeAsync(SceneNameType::fairyRoom, false);
-    const auto listener = std::make_shared<ListenerId>();
-    *listener = MyEvent::Instance().CloseLoading.Add(AppOwner(), [listener, type](SceneNameType) {
-        MyEvent::Instance().CloseLoading.Remove(*listener);
-        ToCreatEgg(type);
-    });
 }
 
 void FC_LockPanel::ToCreatEgg(FairyType type)

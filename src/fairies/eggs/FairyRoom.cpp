@@ -55,7 +55,8 @@ void FairyRoom::Begin()
     eggCreatPoint = FindHelper::FindChild(this, "eggCreatPoint");
     Base::Begin();
     for (const Ref<Object>& frame : FindHelper::FindChild(this, "paintPar")->Children()) {
-        paintFrames.push_back({frame, FindHelper::FindChild<SpriteRenderer>(frame, "paint")});
+        paintFrames.push_back(
+            {frame->Get<SpriteRenderer>(), FindHelper::FindChild<SpriteRenderer>(frame, "paint")});
         frame->SetActive(false);
     }
     MyEvent::Instance().onFairyHatched.Add(this, &FairyRoom::OnFairyHatched);
@@ -164,9 +165,9 @@ void FairyRoom::HangPaintings()
     MyDataInfo& record = SavedRecord();
     const int frameCount = static_cast<int>(paintFrames.size());
     for (int i = 0; i < std::min(record.nowPaintFrameCount, frameCount); ++i) {
-        const TexturePtr picture = PaintGameCtrl::ReadTex(i);
-        paintFrames[i].frame->SetActive(true);
-        paintFrames[i].paintSR->sprite = picture ? Sprite::FromTexture(picture) : Sprite();
+        const TexturePtr tex = PaintGameCtrl::ReadTex(i);
+        paintFrames[i].frameSR->SetActive(true);
+        paintFrames[i].paintSR->sprite = tex ? Sprite::FromTexture(tex) : Sprite();
     }
     if (record.nowPaintIndex >= frameCount)
         record.nowPaintIndex = 0;
@@ -177,7 +178,7 @@ void FairyRoom::ShowOffNewPainting()
     const int index = std::exchange(justPaintIndex(), kNoPainting);
     if (index < 0 || index >= std::ssize(paintFrames))
         return;
-    const Vec3 frame = paintFrames[index].frame->Position();
+    const Vec3 frame = paintFrames[index].frameSR->object().Position();
     AudioManager::Instance().PlaySound(SoundType::picCreatInScene);
     MyExtension::SetPosX(SceneProperty::Instance().MainCam(), frame.x);
     ObjectPool::Instance().CreateObject(MyGlobal::BuLing(), frame);

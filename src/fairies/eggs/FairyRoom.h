@@ -40,8 +40,7 @@ public:
 
 private:
     struct PaintFrameDetail {
-        Ref<Object> frame;
-        Ref<SpriteRenderer> paintSR;
+        Ref<SpriteRenderer> frameSR, paintSR;
     };
 
     void InitCreatEgg(const OwnedFairyDetail& egg) override;

@@ -44,8 +44,8 @@ void SaveAsHatched(FairyType type)
 
     // "players who hatched N eggs" and "players who hatched this type"
     const auto hatched = std::ranges::count(record.ownedFairys, true, &OwnedFairyDetail::isGrowUp);
-    MyFlurry::LogEvent(fmt::format("孵化出{}个蛋的人数", hatched));
-    MyFlurry::LogEvent(fmt::format("孵化出{}的人数", EnumName(type)));
+    MyFlurry::LogEvent(fmt::format("孵化出{0}个蛋的人数", hatched));
+    MyFlurry::LogEvent(fmt::format("孵化出{0}的人数", EnumName(type)));
 }
 
 } // namespace
@@ -76,8 +76,8 @@ Routine HatchEggCtrl::HatchEgg_IE(Ref<FairyEgg> egg)
     Open(*egg);
     egg->object().SetParent(eggPoint);
 
-    const Ref<Fairy> fairy = CombinRoomBase::CreateFairy(egg->fairyType, eggPoint, kOutOfSight);
-    MoveToLayer(fairy->object(), kStageLayer);
+    fairy_t = CombinRoomBase::CreateFairy(egg->fairyType, eggPoint, kOutOfSight);
+    MoveToLayer(fairy_t->object(), kStageLayer);
 
     Tween::LocalMove(egg, Vec3(0), kZoomSeconds);
     Tween::Scale(egg, kStageScale, kZoomSeconds);
@@ -88,38 +88,38 @@ Routine HatchEggCtrl::HatchEgg_IE(Ref<FairyEgg> egg)
 
     SaveAsHatched(egg->fairyType);
     egg->SetActive(false);
-    MyEvent::Instance().onFairyHatched(fairy);
-    PresentFairy(*fairy);
+    MyEvent::Instance().onFairyHatched(fairy_t);
+    PresentFairy();
     co_await Seconds(kFairyOnStageSeconds);
 
-    co_await ClosePanel(fairy);
+    co_await ClosePanel();
     egg->object().Destroy();
-    MyEvent::Instance().onFairyHatchedCompleted(fairy);
+    MyEvent::Instance().onFairyHatchedCompleted(fairy_t);
 }
 
-void HatchEggCtrl::PresentFairy(Fairy& fairy)
+void HatchEggCtrl::PresentFairy()
 {
-    fairy.object().SetLocalPosition(Vec3(0));
-    fairy.object().SetLocalScale(kStageScale);
-    fairy.SetCanDrag(false);
-    fairy.PlayAnimation(Fairy::GetAnimName_Happy(true), false);
-    fairy.AddAnimation(Fairy::GetAnimName_Moren(), true);
+    fairy_t->object().SetLocalPosition(Vec3(0));
+    fairy_t->object().SetLocalScale(kStageScale);
+    fairy_t->SetCanDrag(false);
+    fairy_t->PlayAnimation(Fairy::GetAnimName_Happy(true), false);
+    fairy_t->AddAnimation(Fairy::GetAnimName_Moren(), true);
     ShowEffects(true);
     AudioManager::Instance().PlaySound(SoundType::eggHatchFin);
 }
 
-Routine HatchEggCtrl::ClosePanel(Ref<Fairy> fairy)
+Routine HatchEggCtrl::ClosePanel()
 {
     ShowEffects(false);
-    fairy->object().SetParent(room);
-    fairy->MoveTo(defPos, kLeaveSeconds);
-    fairy->ScaleTo(fairy->startScale, kLeaveSeconds).SetEase(Ease::InQuad);
+    fairy_t->object().SetParent(room);
+    fairy_t->MoveTo(defPos, kLeaveSeconds);
+    fairy_t->ScaleTo(fairy_t->startScale, kLeaveSeconds).SetEase(Ease::InQuad);
     co_await FadeOut(Ease::InQuad);
 
-    MoveToLayer(fairy->object(), kRoomLayer);
+    MoveToLayer(fairy_t->object(), kRoomLayer);
     SetActive(false);
-    fairy->SetCanDrag(true);
-    fairy->GetNextAct(FairyPurposeType::makePos);
+    fairy_t->SetCanDrag(true);
+    fairy_t->GetNextAct(FairyPurposeType::makePos);
 }
 
 Routine HatchEggCtrl::CreatEgg_IE(Ref<FairyEgg> egg, CallBack<> onFullCover)

@@ -31,9 +31,9 @@ public:
 private:
     Routine HatchEgg_IE(Ref<FairyEgg> egg);
     Routine CreatEgg_IE(Ref<FairyEgg> egg, CallBack<> onFullCover);
-    Routine ClosePanel(Ref<Fairy> fairy);
+    Routine ClosePanel();
     void Open(FairyEgg& egg);
-    void PresentFairy(Fairy& fairy);
+    void PresentFairy();
     Tween FadeOut(Ease ease);
     void ShowEffects(bool show);
 
@@ -42,6 +42,8 @@ private:
     Ref<CanvasGroup> bgImg;
     Ref<Object> eggPoint;
     Ref<Animator> eggSwayAnim;
+    /// Who is being hatched.
+    Ref<Fairy> fairy_t;
     /// The root of the room that the egg came from.
     Ref<Object> room;
 };

@@ -151,7 +151,7 @@ Routine Furn_CombinMachine::Refuse()
     SetStandsOpen(false);
     co_await Seconds(kRefusalSeconds);
     SetStandsOpen(true);
-    RemoveChildFairys();
+    std::ranges::for_each(Stands(), RemoveChildFairy);
 }
 
 void Furn_CombinMachine::SetStandsOpen(bool open)
@@ -189,14 +189,14 @@ Routine Furn_CombinMachine::CreatEgg(OwnedFairyDetail egg)
 void Furn_CombinMachine::OnFullCover()
 {
     creatEggEff->SetActive(false);
-    RemoveChildFairys();
+    std::ranges::for_each(Stands(), RemoveChildFairy);
     UnlockInput();
 }
 
-/// The fairies remember their stands, so that the drop does not lead straight back onto them.
-void Furn_CombinMachine::RemoveChildFairys()
+/// The fairy remembers her stand, so that the drop does not lead straight back onto it.
+void Furn_CombinMachine::RemoveChildFairy(Ref<Vessel> stand)
 {
-    for (const Ref<Fairy>& fairy : Fairies()) {
+    if (const Ref<Fairy> fairy = FairyOn(*stand)) {
         fairy->OutVessel(false);
         fairy->HitVessel();
     }

@@ -43,7 +43,7 @@ private:
     void Accept(FairyType result);
     Routine CreatEgg(OwnedFairyDetail egg);
     void OnFullCover();
-    void RemoveChildFairys();
+    static void RemoveChildFairy(Ref<Vessel> stand);
 
     Tween ScaleTo(float scale, float seconds);
     void Breathe(float phase = 0);

@@ -119,12 +119,9 @@ FairyPurposeType Fairy::StartPurpose(FairyPurposeType purpose)
 
 Ref<InterFurniture> Fairy::ChooseFurniture() const
 {
-    MyGlobal& global = MyGlobal::Instance();
-    std::vector<Ref<InterFurniture>> choices = global.nowActiveFurnitures;
-    for (const Ref<Fairy>& fairy : global.nowActiveFairys()) {
-        if (fairy)
-            std::erase(choices, fairy->tarFurniture);
-    }
+    std::vector<Ref<InterFurniture>> choices = MyGlobal::Instance().nowActiveFurnitures;
+    for (const Ref<Fairy>& fairy : CombinRoomBase::FairiesHere())
+        std::erase(choices, fairy->tarFurniture);
     std::erase_if(choices, [this](const Ref<InterFurniture>& piece) {
         return !piece || !piece->canUseVessel ||
                Distance(piece->enterPoint->Position(), object().Position()) <=
@@ -135,9 +132,9 @@ Ref<InterFurniture> Fairy::ChooseFurniture() const
 
 Ref<Fairy> Fairy::ChooseTalkPartner() const
 {
-    std::vector<Ref<Fairy>> choices = MyGlobal::Instance().nowActiveFairys();
+    std::vector<Ref<Fairy>> choices = CombinRoomBase::FairiesHere();
     std::erase_if(choices, [this](const Ref<Fairy>& other) {
-        return !other || other == this || !other->canBeTalk || other->purposeType == none ||
+        return other == this || !other->canBeTalk || other->purposeType == none ||
                other->tarFurniture || other->tarTalkFairy || other->parentVessel ||
                other->IsHeld() ||
                std::abs(other->object().Position().x - object().Position().x) <=

@@ -8,6 +8,7 @@
 #include "foundation/rooms/MyGlobal.h"
 #include "foundation/rooms/SceneProperty.h"
 #include "house/rooms/CombinRoomBase.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -28,7 +29,8 @@ constexpr float kDragSecondsPerUnit = 0.25f;
 constexpr float kDelayHandUp = 0.3f;
 constexpr float kRestSeconds = 1;
 
-constexpr float kElbowRoom = 2.2f;
+constexpr float kElbowRoom = 2.2f, kRoomyGap = 3.2f;
+constexpr float kHandWidth = 2;
 constexpr int kStandingOrder = 0;
 constexpr int kForwardOrder = 5;
 
@@ -49,16 +51,23 @@ void ChangeOrder(Object& object, int from, int to)
         change(object.Get<Renderer>());
 }
 
-/// A fairy who stops to pose at that x moves aside.
+/// Keeps the fairies out of the way of what stands at that x. One who would stroll past it stops
+/// short to pose, and one who poses in front of it moves aside.
 void MakeWay(float x)
 {
-    for (const Ref<Fairy>& fairy : MyGlobal::Instance().nowActiveFairys()) {
-        if (!fairy || fairy->purposeType != FairyPurposeType::makePos)
-            continue;
+    for (const Ref<Fairy>& fairy : CombinRoomBase::FairiesHere()) {
         const Vec3 feet = fairy->object().Position();
-        if (std::abs(feet.x - x) < kElbowRoom) {
-            const float aside = x + std::copysign(kElbowRoom + 1, feet.x - x);
-            fairy->StartNav({aside, feet.y, feet.z}, {fairy, [fairy] { fairy->GetNextAct(); }});
+        const float herSide = std::copysign(1.f, feet.x - x);
+        const auto gapAt = [=](float place) { return (place - x) * herSide; };
+
+        if (fairy->agent->Enabled() && gapAt(feet.x) < kRoomyGap &&
+            gapAt(fairy->agent->Destination().x) < kElbowRoom) {
+            fairy->StopPurposeAndNav();
+            fairy->GetNextAct(FairyPurposeType::makePos);
+        }
+        if (fairy->purposeType == FairyPurposeType::makePos && gapAt(feet.x) < kElbowRoom) {
+            fairy->StartNav({x + herSide * kRoomyGap, feet.y, feet.z},
+                            {fairy, [fairy] { fairy->GetNextAct(); }});
         }
     }
 }
@@ -114,12 +123,17 @@ void HandGuide::PutAway()
 {
     SendBack();
     target = {};
-    dragged = Vec2(0);
-    isBetweenDrags = false;
-    dragHintCoro.Stop();
-    hintHandMoveTween.Kill();
+    EndDragHint();
     hintHand->StopClickHint();
     hintHand->SetActive(false);
+}
+
+void HandGuide::EndDragHint()
+{
+    dragHintCoro.Stop();
+    hintHandMoveTween.Kill();
+    dragged = Vec2(0);
+    isBetweenDrags = false;
 }
 
 Routine HandGuide::ShowDrag(Spot to)
@@ -144,8 +158,15 @@ void HandGuide::LateTick()
 {
     const std::optional<Vec2> fingertip = Fingertip();
     hintHand->SetActive(fingertip.has_value());
-    if (fingertip)
-        hintHand->object().SetPosition(*fingertip);
+    if (!fingertip)
+        return;
+    hintHand->object().SetPosition(*fingertip);
+
+    // The wrist lies to the right of the fingertip, unless the screen ends there.
+    const float rightEdge =
+        CameraObject().Position().x + SceneProperty::Instance().HalfScreenWidth_World();
+    const bool isCramped = !dragHintCoro && rightEdge - fingertip->x < kHandWidth;
+    hintHand->object().SetLocalScale(Vec2(isCramped ? -1 : 1, 1));
 }
 
 std::optional<Vec2> HandGuide::Fingertip()

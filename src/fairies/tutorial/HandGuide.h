@@ -40,6 +40,7 @@ public:
 
 private:
     Routine ShowDrag(Spot to);
+    void EndDragHint();
     bool ClearTheView();
     void SendBack();
     std::optional<Vec2> Fingertip();

@@ -69,6 +69,8 @@ void NoobGuideCtrl::DoneLoading_B(SceneNameType scene)
     const bool isFirstVisit = !room;
     if (isFirstVisit) {
         room = FairyRoom::Current();
+        lDarkJumpGameBtnColl = room->Find("lDark")->GetInChildren<Collider>(Search::All);
+        rDarkJumpGameBtnColl = room->Find("rDark")->GetInChildren<Collider>(Search::All);
         PrepareRecord();
     }
     StartRoutine(NarrowRoom(isFirstVisit));
@@ -117,8 +119,8 @@ void NoobGuideCtrl::SetFairyNoobPurpose(Ref<Fairy> fairy)
 
 void NoobGuideCtrl::SetJumpButtonsEnabled(bool enabled) const
 {
-    for (const char* darkEdge : {"lDark", "rDark"})
-        room->Find(darkEdge)->GetInChildren<Collider>(Search::All)->SetEnabled(enabled);
+    lDarkJumpGameBtnColl->SetEnabled(enabled);
+    rDarkJumpGameBtnColl->SetEnabled(enabled);
 }
 
 void NoobGuideCtrl::ShowUIMask()

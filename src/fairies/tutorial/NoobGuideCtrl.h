@@ -7,11 +7,14 @@
 
 namespace dewdrop {
 
+class Collider;
 class Fairy;
+class FairyEgg;
 class FairyRoom;
 class FurnGiftBox;
 class HandGuide;
 class NoobMaskImg;
+class UI_FairyCabin;
 
 /// The first-run tutorial. It narrows the game down and leads the child to five saved milestones:
 /// the first egg, the first furniture, the second egg, the machine, and the backyard.
@@ -45,16 +48,28 @@ private:
 
     Routine Guide();
     Routine HatchEgg(FairyType type, bool inNest);
+    void OnEggReadyHatch(Ref<FairyEgg> egg, bool inNest);
+    void OnHatchedFairy();
     Routine OpenFirstGifts();
-    Routine HintClickFairyBtn();
-    Routine UnpackMachine();
-    Routine HintInCombinMachine();
-    Routine UnlockYardDoor();
-    Routine WalkToYardAndBack();
+    void OnHatchedFairyCompleted();
+    void OnOpenedAFurnGift();
+    Routine FetchSecondEgg();
+    void HintClickFairyBtn();
+    void OnShowUI(const UI_FairyCabin& cabin);
+    void OnHideUI();
+    Ref<FurnGiftBox> OnHatchedFairyCompleted_2();
+    Routine OnCreatEggFin();
+    void OnEnterYardDone();
 
     Wait InFairyRoom() const;
     Wait StageClosed() const;
     Ref<FurnGiftBox> BoxUp(FurnBaseNameType piece) const;
+
+    // The drag hint (NoobGuideMachine.cpp).
+    Routine OnOpenedAFurnGift_2();
+    Routine StartHintInCombinMachine();
+    /// `waiting` was held still for the hint, and goes her own way again.
+    void StopHintInCombinMachine(Ref<Fairy> waiting);
 
     /// What every fairy may do once the tutorial is over.
     std::vector<FairyPurposeType> defFairyPurpose;
@@ -63,6 +78,10 @@ private:
     bool isFinished = false;
     Ref<HandGuide> hand;
     Ref<NoobMaskImg> noobMask;
+    /// The dark edges of the room, a tap on which starts the jump game.
+    Ref<Collider> lDarkJumpGameBtnColl, rDarkJumpGameBtnColl;
+    /// The first presents, while they are closed.
+    std::vector<Ref<FurnGiftBox>> giftBoxs;
     /// Empty until the first visit, with which the tutorial starts.
     Ref<FairyRoom> room;
 };

@@ -92,7 +92,8 @@ void PlantData::SetPhase(int next)
 
 TimeSpan PlantData::TimeLeft() const
 {
-    return DateTime{ripeStamp} - DateTime::Now();
+    const DateTime ripeTime{ripeStamp};
+    return ripeTime - DateTime::Now();
 }
 
 bool PlantData::IsPastHalfTime() const

@@ -26,13 +26,13 @@ void CheckUpAct::Rest(Ref<Goods> /*outGoods*/)
     skAnim->SetAnimation(0, kRestAnimation, true);
 }
 
-Routine Furn_Eyesight::Perform(Ref<Fairy> fairy)
+Routine Furn_Eyesight::DoAction(Ref<Fairy> fairy)
 {
     fairy->PlayAnimation("zuo", true);
     co_await Played(skAnim->SetAnimation(0, kActAnimation, false));
 }
 
-Routine Furn_Sterilizer::Perform(Ref<Fairy> /*fairy*/)
+Routine Furn_Sterilizer::DoAction(Ref<Fairy> /*fairy*/)
 {
     co_await Played(skAnim->SetAnimation(0, kActAnimation, false));
     skAnim->SetAnimation(0, kAllCleanAnimation, true);

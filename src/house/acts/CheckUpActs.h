@@ -25,7 +25,7 @@ public:
     DEW_COMPONENT(CheckUpAct)
 
 private:
-    Routine Perform(Ref<Fairy> fairy) override;
+    Routine DoAction(Ref<Fairy> fairy) override;
 };
 
 /// A cabinet that rids the fairy of germs, and then shows that she is clean.
@@ -34,7 +34,7 @@ public:
     DEW_COMPONENT(CheckUpAct)
 
 private:
-    Routine Perform(Ref<Fairy> fairy) override;
+    Routine DoAction(Ref<Fairy> fairy) override;
 };
 
 } // namespace dewdrop

@@ -60,7 +60,7 @@ void Furn_Slide::HowDoInVessel(Ref<Goods> inGoods, Vec3 dropPos)
     Base::HowDoInVessel(inGoods, dropPos);
 }
 
-Routine Furn_Slide::Perform(Ref<Fairy> fairy)
+Routine Furn_Slide::DoAction(Ref<Fairy> fairy)
 {
     if (!isDroppedIn) {
         fairy->PlayAnimation("zou", true);
@@ -98,7 +98,7 @@ void Furn_DivingTower::HowDoInVessel(Ref<Goods> inGoods, Vec3 dropPos)
     Base::HowDoInVessel(inGoods, dropPos);
 }
 
-Routine Furn_DivingTower::Perform(Ref<Fairy> fairy)
+Routine Furn_DivingTower::DoAction(Ref<Fairy> fairy)
 {
     fairy->PlayAnimation("zou", true);
     const float walkSeconds = (kBoardEnd - actPoint->LocalPosition().x) / fairy->Agent()->speed;

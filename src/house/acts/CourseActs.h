@@ -36,7 +36,7 @@ public:
     void HowDoOutVessel(Ref<Goods> outGoods) override;
 
 private:
-    Routine Perform(Ref<Fairy> fairy) override;
+    Routine DoAction(Ref<Fairy> fairy) override;
     Routine DoSlide(Ref<Fairy> fairy);
 
     /// She was put straight on top.
@@ -54,7 +54,7 @@ public:
     void ReadyPut(bool isEnter, float duration, Ease ease) override;
 
 private:
-    Routine Perform(Ref<Fairy> fairy) override;
+    Routine DoAction(Ref<Fairy> fairy) override;
     Routine Dive(Ref<Fairy> fairy);
     Routine Surface(Ref<Fairy> fairy);
     void Rest(Ref<Goods> outGoods) override;

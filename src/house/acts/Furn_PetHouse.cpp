@@ -32,7 +32,7 @@ void Furn_PetHouse::RandomActIndex()
         MyExtension::SetLocalPosX(actPoint, jumpLocalPosX);
 }
 
-Routine Furn_PetHouse::Perform(Ref<Fairy> fairy)
+Routine Furn_PetHouse::DoAction(Ref<Fairy> fairy)
 {
     switch (actIndex) {
     case Game::Cheer:

@@ -18,7 +18,7 @@ private:
 
     /// Draws the next game ahead of time, because it decides where the fairy will stand.
     void RandomActIndex();
-    Routine Perform(Ref<Fairy> fairy) override;
+    Routine DoAction(Ref<Fairy> fairy) override;
     Routine Frolic(Ref<Fairy> fairy, std::string_view animation, SoundType sound);
     Routine feedAnim(Ref<Fairy> fairy);
     void Rest(Ref<Goods> outGoods) override;

@@ -10,7 +10,7 @@ constexpr int kPlantCount = 3;
 constexpr int kBloomStage = 2;
 constexpr float kStageSeconds = 2.5f, kLastDropsSeconds = 1, kAdmireSeconds = 2.5f;
 
-constexpr std::string_view kCanArm = "velu_zuoshou";
+constexpr std::string_view kRightArm = "velu_zuoshou";
 constexpr float kArmHeldOut = 96;
 
 } // namespace
@@ -23,10 +23,11 @@ void Furn_Plant::Begin()
     waterCan = object().Child(0);
 }
 
-Routine Furn_Plant::Perform(Ref<Fairy> fairy)
+Routine Furn_Plant::DoAction(Ref<Fairy> fairy)
 {
     PlaySound(SoundType::waterPlant);
-    plant = object().FindDeep(fmt::format("plant{}", Random::Range(1, kPlantCount + 1)));
+    const int plantIdx = Random::Range(1, kPlantCount + 1);
+    plant = object().FindDeep(fmt::format("plant{}", plantIdx));
     waterCan->SetActive(true);
     fairyAnim = fairy->skAnim;
     fairyAnim->afterPose.Add(this, &Furn_Plant::DoUpdate);
@@ -67,7 +68,7 @@ void Furn_Plant::HideStages()
 
 void Furn_Plant::DoUpdate()
 {
-    fairyAnim->BonePose(kCanArm).rotation = kArmHeldOut;
+    fairyAnim->BonePose(kRightArm).rotation = kArmHeldOut;
 }
 
 void Furn_Plant::PutCanAway()

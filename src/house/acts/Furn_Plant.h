@@ -15,7 +15,7 @@ public:
     void Begin() override;
 
 private:
-    Routine Perform(Ref<Fairy> fairy) override;
+    Routine DoAction(Ref<Fairy> fairy) override;
     void Rest(Ref<Goods> outGoods) override;
     void ShowStage(int stage);
     void HideStages();

@@ -11,12 +11,12 @@ DEW_REGISTER(FurnitureAct)
 
 void FurnitureAct::DoInteraction(Ref<Fairy> tarFairy)
 {
-    doActCoro = RoutineUtils::StartRoutine_z(PerformAndLeave(tarFairy));
+    doActCoro = RoutineUtils::StartRoutine_z(ActAndLeave(tarFairy));
 }
 
-Routine FurnitureAct::PerformAndLeave(Ref<Fairy> fairy)
+Routine FurnitureAct::ActAndLeave(Ref<Fairy> fairy)
 {
-    co_await Perform(fairy);
+    co_await DoAction(fairy);
     if (fairy)
         fairy->OutVessel(true);
 }

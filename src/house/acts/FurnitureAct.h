@@ -20,7 +20,7 @@ public:
     DEW_COMPONENT(InterFurniture)
 
 protected:
-    virtual Routine Perform(Ref<Fairy> fairy) = 0;
+    virtual Routine DoAction(Ref<Fairy> fairy) = 0;
     /// Puts the piece back as it was before the act, which may never have started.
     virtual void Rest(Ref<Goods> /*outGoods*/) {}
 
@@ -35,7 +35,7 @@ protected:
     static Wait Played(Ref<TrackEntry> animation);
 
 private:
-    Routine PerformAndLeave(Ref<Fairy> fairy);
+    Routine ActAndLeave(Ref<Fairy> fairy);
 
     RoutineHandle doActCoro;
     std::optional<int> audioId;

@@ -87,7 +87,7 @@ void Furn_DessertCase::Begin()
     PutAway(*cake);
 }
 
-Routine Furn_DessertCase::Perform(Ref<Fairy> fairy)
+Routine Furn_DessertCase::DoAction(Ref<Fairy> fairy)
 {
     const Ref<Object> chosen = cakes->Child(Random::Range(0, cakes->ChildCount()));
     cakeSpr->sprite = chosen->Get<SpriteRenderer>()->sprite;
@@ -113,7 +113,7 @@ void Furn_WaterDispenser::Begin()
     PutAway(*cup);
 }
 
-Routine Furn_WaterDispenser::Perform(Ref<Fairy> fairy)
+Routine Furn_WaterDispenser::DoAction(Ref<Fairy> fairy)
 {
     PutInHand(*cup, *fairy);
     cupWater->SetActive(true);

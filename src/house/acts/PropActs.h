@@ -64,7 +64,7 @@ public:
     void Begin() override;
 
 private:
-    Routine Perform(Ref<Fairy> fairy) override;
+    Routine DoAction(Ref<Fairy> fairy) override;
     void Rest(Ref<Goods> outGoods) override;
 
     Ref<Object> cakes;
@@ -80,7 +80,7 @@ public:
     void Begin() override;
 
 private:
-    Routine Perform(Ref<Fairy> fairy) override;
+    Routine DoAction(Ref<Fairy> fairy) override;
     void Rest(Ref<Goods> outGoods) override;
     Tween TiltCup(float degrees);
 

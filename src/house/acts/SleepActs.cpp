@@ -44,7 +44,8 @@ void Furn_Bed::Begin()
 
 void Furn_Bed::DoInteraction(Ref<Fairy> fairy)
 {
-    audioId = AudioManager::Instance().PlaySound_3D(SoundType::sleep, object().Position(), true);
+    sleepAudioId =
+        AudioManager::Instance().PlaySound_3D(SoundType::sleep, object().Position(), true);
     tarFairy = fairy;
     hintTf->SetActive(true);
     hintTf->SetLocalScale(0);
@@ -74,7 +75,7 @@ void Furn_Bed::OnCDFin()
 
 void Furn_Bed::OnRemoveFairy(Ref<Goods> /*outGoods*/)
 {
-    AudioManager::Instance().StopSound(audioId);
+    AudioManager::Instance().StopSound(sleepAudioId);
     cd.StopCD();
     ScaleHint(0, kHintShrinkSeconds).OnComplete(this, [this] { hintTf->SetActive(false); });
 }

@@ -34,7 +34,7 @@ private:
     Tween hintScaleTween;
     Ref<Fairy> tarFairy;
     int sleepSec = 0;
-    int audioId = -1;
+    int sleepAudioId = -1;
 };
 
 /// The four-poster bed.

@@ -19,7 +19,7 @@ DEW_REGISTER(Furn_WashHand)
 DEW_REGISTER(Fun_RockingHorse)
 DEW_REGISTER(Furn_LongSofa)
 
-Routine TimedAct::Perform(Ref<Fairy> fairy)
+Routine TimedAct::DoAction(Ref<Fairy> fairy)
 {
     if (script.soundLoops)
         LoopSound(script.sound);

@@ -28,7 +28,7 @@ protected:
     virtual void Stir(Ref<Fairy> /*fairy*/) {}
 
 private:
-    Routine Perform(Ref<Fairy> fairy) final;
+    Routine DoAction(Ref<Fairy> fairy) final;
 
     Script script;
 };

@@ -8,6 +8,7 @@
 #include "foundation/rooms/MyGlobal.h"
 #include "foundation/tools/FindHelper.h"
 #include "foundation/tools/RoutineUtils.h"
+#include "house/rooms/CombinRoomBase.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "play/dressup/DressUpEvents.h"
 #include "play/dressup/DressUpLoading.h"
@@ -20,14 +21,6 @@ namespace {
 
 constexpr float kStepInSeconds = 0.8f;
 constexpr int kSettleFrames = 3;
-
-/// A snapshot, since a fairy who is stopped or started stirs others.
-std::vector<Ref<Fairy>> FairiesInRoom()
-{
-    std::vector<Ref<Fairy>> fairies = MyGlobal::Instance().nowActiveFairys();
-    std::erase(fairies, nullptr);
-    return fairies;
-}
 
 std::vector<Ref<InterFurniture>> ListedFurniture()
 {
@@ -77,7 +70,7 @@ void Furn_Wardrobe::OnChildAdded(Ref<Goods> /*inGoods*/)
 
 void Furn_Wardrobe::ClickWardrobe()
 {
-    const std::vector<Ref<Fairy>> fairies = FairiesInRoom();
+    const std::vector<Ref<Fairy>> fairies = CombinRoomBase::FairiesHere();
     // A finger that was resting on the wardrobe is let go when a fairy is dropped in.
     if (fairies.empty() || !childGoodss().empty())
         return;
@@ -135,12 +128,7 @@ void Furn_Wardrobe::StillTheRoom()
         piece->OutVessel(held.front());
     }
 
-    // With a purpose left, a stopped fairy's talk partner would be sent off again.
-    const std::vector<Ref<Fairy>> fairies = FairiesInRoom();
-    for (const Ref<Fairy>& fairy : fairies)
-        fairy->purposeType = FairyPurposeType::none;
-    for (const Ref<Fairy>& fairy : fairies)
-        fairy->StopPurposeAndNav();
+    CombinRoomBase::StopAllFairies();
 }
 
 void Furn_Wardrobe::OnCloseDressUpUI(bool isConfirmDress)
@@ -157,7 +145,7 @@ void Furn_Wardrobe::OnCloseDressUpUI(bool isConfirmDress)
 
     for (const Ref<InterFurniture>& piece : ListedFurniture())
         piece->onChildRemovedFin.Remove(piece.get(), &InterFurniture::StopPurpos_outVessel);
-    for (const Ref<Fairy>& fairy : FairiesInRoom()) {
+    for (const Ref<Fairy>& fairy : CombinRoomBase::FairiesHere()) {
         if (fairy != dressed)
             fairy->GetNextAct(FairyPurposeType::none);
     }

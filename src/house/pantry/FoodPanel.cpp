@@ -32,7 +32,8 @@ void FoodPanel::Begin()
     panelRTf = RectTransform::Of(Find("panel"));
     scrollRect = Find("panel/Scroll View")->Get<ScrollView>();
     enterColl = MyExtension::FindInChild<Collider>(this, "enterColl");
-    foodCaseItems = scrollRect->object().GetAllInChildren<Fp_FoodCase>(Search::All);
+    foodCaseItems =
+        panelRTf->Find("Scroll View/Viewport/Content")->GetAllInChildren<Fp_FoodCase>(Search::All);
 
     MyExtension::FindInChild<Button>(this, "closeBtn")->onClick.Add(this, [this] {
         AudioManager::Instance().PlaySound(SoundType::closeFoodPanel);

@@ -23,7 +23,7 @@ void FoodPanelBtn::Begin()
     btn->onClick.Add(this, &FoodPanelBtn::OnClick);
     auto& bus = MyEvent::Instance();
     bus.onOpenCloseFoodPanel.Add(this, &FoodPanelBtn::OnOpenCloseFoodPanel);
-    bus.GetMyData.Add(this, [this] { OnOpenCloseFoodPanel(false); });
+    bus.GetMyData.Add(this, &FoodPanelBtn::OnGetData);
 }
 
 void FoodPanelBtn::OnClick()

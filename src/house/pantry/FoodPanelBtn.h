@@ -19,6 +19,7 @@ public:
 private:
     void OnClick();
     void OnOpenCloseFoodPanel(bool isOpen);
+    void OnGetData() { OnOpenCloseFoodPanel(false); }
 
     Ref<Button> btn;
     Tween scaleTween, foodEnterScaleTween;

@@ -35,6 +35,13 @@ void Fp_Food::DropInGroundLine(Vec2 /*rayOrigin*/)
     Panel().FoodEnterBan(this);
 }
 
+void Fp_Food::AppQuit()
+{
+    if (FingerID != kNoFinger)
+        Panel().FoodEnterBan(this);
+    move_Tween.Complete();
+}
+
 void DragMoveCam_fpFood::MouseDrag()
 {
     Scroll(!Panel().isShowingPanel);

@@ -18,6 +18,8 @@ public:
     void OnTouchDrag() override;
     void ToHitAllVessel() override;
     void DropInGroundLine(Vec2 rayOrigin) override;
+    /// A piece that is held, or on its way back, returns to the stock at once.
+    void AppQuit() override;
 
     FairyFoodType foodType = FairyFoodType::none;
 };

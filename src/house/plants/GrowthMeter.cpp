@@ -18,8 +18,7 @@ void GrowthMeter::Update(PlantData& plant) const
     if (plant.Status() != PlantFieldStatus::PROGRESSING)
         return;
     textMesh->text = plant.ProgressValue();
-    // With the clock set back, more than the whole growing time can be left.
-    progressSR->size.x = progressMaxWidth * Clamp01(1 - plant.Progress());
+    progressSR->size.x = progressMaxWidth * (1 - plant.Progress());
 }
 
 } // namespace dewdrop

@@ -164,7 +164,8 @@ Routine PlantField::DoHarvest()
 
 Ref<Fp_Food> PlantField::SpawnFruit(FairyFoodType food)
 {
-    const auto source = Template::Load(fmt::format("fairyFood/food{}", static_cast<int>(food) + 1));
+    const auto source =
+        Template::Load(fmt::format("fairyFood/food{0}", static_cast<int>(food) + 1));
     const auto fruit = source.Instantiate(object())->Get<Fp_Food>();
     const float x = Random::Range(kFruitArea.min.x, kFruitArea.max.x);
     const float y = Random::Range(kFruitArea.min.y, kFruitArea.max.y);

@@ -4,6 +4,8 @@
 #include "foundation/record/SaveReadInfo.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
+#include <fmt/format.h>
+
 namespace dewdrop {
 
 PlantConfig PlantsManager::GetConfig(FairyFoodType seedType)
@@ -19,7 +21,7 @@ PlantData& PlantsManager::GetData(int fieldId)
 
 Ref<Object> PlantsManager::GetObj(FairyFoodType seedType, Ref<Object> parent)
 {
-    return Template::Load("plants/" + std::string(EnumName(seedType))).Instantiate(parent);
+    return Template::Load(fmt::format("plants/{0}", EnumName(seedType))).Instantiate(parent);
 }
 
 void PlantsManager::ShowPhase(const Object& plant, int phase, bool springUp)

@@ -2,8 +2,8 @@
 
 #include "foundation/analytics/MyFlurry.h"
 #include "foundation/audio/AudioManager.h"
-#include "foundation/core/MyEvent.h"
 #include "foundation/panels/GameUI.h"
+#include "foundation/rooms/Arrival.h"
 #include "foundation/rooms/DontDestory.h"
 #include "foundation/rooms/MyGlobal.h"
 #include "foundation/rooms/SceneProperty.h"
@@ -26,12 +26,7 @@ void GoToFields()
     MyFlurry::LogEvent(kWentToFields);
     DontDestory::Instance().LoadSceneFakeAsync(SceneNameType::backyard, true);
 
-    // The app owns this listener, since the pool may destroy the closed panel before the arrival.
-    const auto listener = std::make_shared<ListenerId>();
-    *listener = MyEvent::Instance().CloseLoading.Add(AppOwner(), [listener](SceneNameType) {
-        MyEvent::Instance().CloseLoading.Remove(*listener);
-        SceneProperty::Instance().SetCamPosX(kFieldsX);
-    });
+    OnNextArrival([] { SceneProperty::Instance().SetCamPosX(kFieldsX); });
 }
 
 } // namespace

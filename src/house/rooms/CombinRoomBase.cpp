@@ -46,7 +46,8 @@ void CombinRoomBase::Begin()
 
     // The walls come first, or litter would fall beyond them, where nobody can pick it up.
     FitWallsToFurniture();
-    litter = MyExtension::AddOrGetComponent<RoomLitter>(Find("trashPoints"));
+    const Ref<Object> trashPointPar = Find("trashPoints");
+    litter = MyExtension::AddOrGetComponent<RoomLitter>(trashPointPar);
     litter->InitCreatTrash(this);
 }
 

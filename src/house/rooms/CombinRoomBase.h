@@ -56,6 +56,11 @@ public:
 
     // Fairies.
 
+    /// Those of the current room. A snapshot, since stopping or starting one can change the list.
+    static std::vector<Ref<Fairy>> FairiesHere();
+    static Ref<Fairy> FindFairyHere(FairyType fairyType);
+    /// Leaves every fairy of the current room idle.
+    static void StopAllFairies();
     /// Brings a fairy into the current room, which becomes its home.
     static Ref<Fairy> CreateFairy(FairyType fairyType, Ref<Object> parent = {}, Vec3 pos = {});
     /// Takes a fairy out of whatever it is doing, and out of the scene. Its record stays.

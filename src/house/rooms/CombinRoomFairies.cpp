@@ -19,20 +19,6 @@ namespace {
 constexpr float kDoorstepRadius = 5;
 constexpr float kDoorOpenSeconds = 1;
 
-/// A snapshot, since stopping or starting one fairy can change the list.
-std::vector<Ref<Fairy>> FairiesHere()
-{
-    std::vector<Ref<Fairy>> fairies = MyGlobal::Instance().nowActiveFairys();
-    std::erase(fairies, nullptr);
-    return fairies;
-}
-
-bool IsHere(FairyType type)
-{
-    return std::ranges::any_of(
-        FairiesHere(), [type](const Ref<Fairy>& fairy) { return fairy->fairyType == type; });
-}
-
 bool IsTravelling(const OwnedFairyDetail& detail)
 {
     return detail.throughDoorName && !detail.throughDoorName->empty();
@@ -47,6 +33,29 @@ std::vector<OwnedFairyDetail> ResidentsOf(SceneNameType room)
 }
 
 } // namespace
+
+std::vector<Ref<Fairy>> CombinRoomBase::FairiesHere()
+{
+    std::vector<Ref<Fairy>> fairies = MyGlobal::Instance().nowActiveFairys();
+    std::erase(fairies, nullptr);
+    return fairies;
+}
+
+Ref<Fairy> CombinRoomBase::FindFairyHere(FairyType fairyType)
+{
+    const std::vector<Ref<Fairy>> fairies = FairiesHere();
+    const auto fairy = std::ranges::find(fairies, fairyType, &Fairy::fairyType);
+    return fairy == fairies.end() ? nullptr : *fairy;
+}
+
+void CombinRoomBase::StopAllFairies()
+{
+    // All purposes end before any fairy is stopped, or its partner in a talk would start a new one.
+    for (const Ref<Fairy>& fairy : FairiesHere())
+        fairy->purposeType = FairyPurposeType::none;
+    for (const Ref<Fairy>& fairy : FairiesHere())
+        fairy->StopPurposeAndNav();
+}
 
 Ref<Fairy> CombinRoomBase::CreateFairy(FairyType fairyType, Ref<Object> parent, Vec3 pos)
 {
@@ -101,7 +110,7 @@ void CombinRoomBase::OnCloseLoading(SceneNameType sceneType)
     if (sceneType != nowSceneType)
         return;
     for (const Ref<Fairy>& fairy : FairiesHere()) {
-        if (fairy->FingerID == kNoFinger)
+        if (!fairy->IsHeld())
             fairy->GetNextAct(FairyPurposeType::walkAround);
     }
     LookAtNewFurniture();
@@ -112,7 +121,7 @@ void CombinRoomBase::OnCloseLoading(SceneNameType sceneType)
 void CombinRoomBase::LetTravellersIn()
 {
     for (const OwnedFairyDetail& detail : ResidentsOf(nowSceneType)) {
-        if (!IsTravelling(detail) || IsHere(detail.fairyType))
+        if (!IsTravelling(detail) || FindFairyHere(detail.fairyType))
             continue;
         const auto door = std::ranges::find_if(roomDoors, [&](const Ref<RoomDoor>& each) {
             return each->Name() == detail.throughDoorName;
@@ -146,15 +155,12 @@ void CombinRoomBase::OnStartLoading()
         if (piece && !piece->childGoodss().empty())
             piece->onChildRemovedFin.Add(piece.get(), &InterFurniture::StopPurpos_outVessel);
     }
-    // All purposes end before any fairy is stopped, or its partner in a talk would start a new one.
     for (const Ref<Fairy>& fairy : FairiesHere()) {
         // One who is already on her way to the floor would be stopped in mid-air.
         if (fairy->parentVessel)
             fairy->OutVessel(true);
-        fairy->purposeType = FairyPurposeType::none;
     }
-    for (const Ref<Fairy>& fairy : FairiesHere())
-        fairy->StopPurposeAndNav();
+    StopAllFairies();
     litter->StopDropping();
 }
 

@@ -17,8 +17,8 @@ namespace dewdrop {
 namespace {
 
 // Analytics events: "players who own N pieces outdoors", "... indoors", "players who used X".
-constexpr std::string_view kOwnsOutdoorPieces = "获得室外{}个家具的人数";
-constexpr std::string_view kOwnsIndoorPieces = "获得室内{}个家具的人数";
+constexpr std::string_view kOwnsOutdoorPieces = "获得室外{0}个家具的人数";
+constexpr std::string_view kOwnsIndoorPieces = "获得室内{0}个家具的人数";
 constexpr std::string_view kUsedPiece = "和{}互动的人数";
 
 constexpr std::string_view kGiftBox = "furnGiftBox/furnGiftBox1";

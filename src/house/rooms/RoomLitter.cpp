@@ -18,11 +18,12 @@ constexpr std::string_view kPickedUpLitter = "捡垃圾的次数";
 constexpr float kFirstPieceSeconds = 300, kNextPieceSeconds = 120;
 constexpr TimeSpan kTimeAwayPerPiece = TimeSpan::FromMinutes(4);
 constexpr int kPlaceTries = 50;
+constexpr std::array kTrashTypes{TrashType::banana, TrashType::apple, TrashType::rock,
+                                 TrashType::watermelon, TrashType::spiderWeb};
 
 TrashType RandomTrashType()
 {
-    using enum TrashType;
-    return Random::Pick(std::array{banana, apple, rock, watermelon, spiderWeb});
+    return Random::Pick(kTrashTypes);
 }
 
 Vec3 OnGround(Vec2 point)
@@ -49,6 +50,8 @@ void TrashBtn::MouseDown()
 void RoomLitter::InitCreatTrash(Ref<CombinRoomBase> home)
 {
     room = home;
+    for (const TrashType type : kTrashTypes)
+        trashObjDic[type] = Template::Load("trashes/trash_" + std::string(EnumName(type)));
     for (const Ref<Object>& point : object().Children())
         trashPoints.emplace_back(point->Position());
 
@@ -85,8 +88,7 @@ Routine RoomLitter::CreatTrashIE()
 
 Ref<TrashBtn> RoomLitter::CreatTrash(TrashType trashType, Vec3 pos)
 {
-    const auto source = Template::Load("trashes/trash_" + std::string(EnumName(trashType)));
-    const auto piece = ObjectPool::Instance().CreateObject(source, pos, this);
+    const auto piece = ObjectPool::Instance().CreateObject(trashObjDic.at(trashType), pos, this);
     return sceneTrashs.emplace_back(piece->Get<TrashBtn>());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "foundation/record/RecordDetails.h"
+#include "platform/scene/Template.h"
 #include "play/touch/MyCollButton.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -50,6 +52,7 @@ private:
     Routine CreatTrashIE();
 
     Ref<CombinRoomBase> room;
+    std::map<TrashType, Template> trashObjDic;
     std::vector<Vec2> trashPoints;
     std::vector<Ref<TrashBtn>> sceneTrashs;
     RoutineHandle creatTrashCoro;
