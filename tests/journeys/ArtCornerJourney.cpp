@@ -131,7 +131,7 @@ TEST_F(ArtCornerJourney, ADotOnABoardDoesNotTapTheSunBehindIt)
     const Ref<Object> sun = Await("sunButton");
     Player::PutCamera(CameraX() + stand->Position().x - sun->Position().x);
     Step(2);
-    player->Tap(player->ToScreen(Vec2(sun->Position()) - Vec2(0, 0.6f)));
+    player->Tap(player->ToScreen(Vec2(sun->Position()) - Vec2(0, 1.05f)));
     Wait(3);
     EXPECT_EQ(board->object().ChildCount(), 1);
     EXPECT_TRUE(DontDestory::isDay());

@@ -46,7 +46,7 @@ TEST_F(DayAndNightJourney, SunComesBackAsTheMoonAndNightFollowsIndoors)
 
 TEST_F(DayAndNightJourney, SunCannotBeTappedThroughABuilding)
 {
-    for (const float camera : {-90.0f, 12.0f, 104.0f}) {
+    for (const float camera : {-90.0f, 12.0f, 122.0f}) {
         Player::PutCamera(camera);
         Step(2);
         Tap("Sun_Btn");
