@@ -78,7 +78,10 @@ Vec2 Rotate(Vec2 vector, float degrees);
 struct Rect {
     Vec2 min{0}, max{0};
 
-    static Rect Around(Vec2 center, Vec2 size) { return {center - size / 2.f, center + size / 2.f}; }
+    static Rect Around(Vec2 center, Vec2 size)
+    {
+        return {center - size / 2.f, center + size / 2.f};
+    }
 
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) / 2.f; }
@@ -103,10 +106,7 @@ struct Affine {
     static Affine From(Vec2 position, float degrees, Vec2 scale);
 
     Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + origin; }
-    Vec2 ApplyToVector(Vec2 v) const
-    {
-        return {x.x * v.x + y.x * v.y, x.y * v.x + y.y * v.y};
-    }
+    Vec2 ApplyToVector(Vec2 v) const { return {x.x * v.x + y.x * v.y, x.y * v.x + y.y * v.y}; }
     /// The upright rectangle around the transformed one.
     Rect Apply(const Rect& rect) const;
     float Determinant() const { return x.x * y.y - y.x * x.y; }

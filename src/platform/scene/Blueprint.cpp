@@ -31,7 +31,7 @@ struct BlueprintCache {
 
 /// The item whose `member` equals `key`, or null.
 template <class Item>
-Item* FindBy(std::vector<Item>& items, std::string Item::*member, std::string_view key)
+Item* FindBy(std::vector<Item>& items, std::string Item::* member, std::string_view key)
 {
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const Item& item) { return item.*member == key; });
@@ -103,7 +103,8 @@ void LayOver(Blueprint& object, const Json& json, int depth, Reader& reader)
                 LayOverDescendant(object, change.key, change.value, depth, reader);
         } else if (key == "children" && value.IsArray()) {
             for (const Json& child : value.Items()) {
-                const Reader::Step step(reader, child[child.Has("name") ? "name" : "include"].AsText());
+                const Reader::Step step(reader,
+                                        child[child.Has("name") ? "name" : "include"].AsText());
                 object.children.push_back(ReadObject(child, depth + 1, reader));
             }
         } else if (key != "include") {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/Object.h"
 #include "platform/core/Json.h"
+#include "platform/scene/Object.h"
 
 #include <memory>
 #include <string>

@@ -136,10 +136,10 @@ NewComponent MakeComponent()
 {
     // A class that does not override a per-frame hook is never visited for it.
     using Inherited = void (Component::*)();
-    return {std::make_unique<T>(),
-            {.tick = !requires { { &T::Tick } -> std::same_as<Inherited>; },
-             .simulate = !requires { { &T::Simulate } -> std::same_as<Inherited>; },
-             .lateTick = !requires { { &T::LateTick } -> std::same_as<Inherited>; }}};
+    constexpr bool tick = !std::is_same_v<decltype(&T::Tick), Inherited>;
+    constexpr bool simulate = !std::is_same_v<decltype(&T::Simulate), Inherited>;
+    constexpr bool lateTick = !std::is_same_v<decltype(&T::LateTick), Inherited>;
+    return {std::make_unique<T>(), {.tick = tick, .simulate = simulate, .lateTick = lateTick}};
 }
 
 template <class T>

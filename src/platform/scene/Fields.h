@@ -133,7 +133,10 @@ struct Codec<E> {
 template <class T>
     requires requires { typename T::IsRecord; }
 struct Codec<T> {
-    static bool Read(const Json& json, T& value, Reader& reader) { return Of(value).Read(json, reader); }
+    static bool Read(const Json& json, T& value, Reader& reader)
+    {
+        return Of(value).Read(json, reader);
+    }
     static Json Write(const T& value) { return Of(value).Write(); }
     static void Copy(const T& from, T& to, const CopyMap& map) { Of(to).CopyFrom(Of(from), map); }
 

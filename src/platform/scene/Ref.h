@@ -75,7 +75,10 @@ public:
     }
 
     /// Null when empty. For use on the spot, never for keeping.
-    T* get() const { return detail::generations[handle.slot] == handle.generation ? target : nullptr; }
+    T* get() const
+    {
+        return detail::generations[handle.slot] == handle.generation ? target : nullptr;
+    }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const
     {

@@ -68,7 +68,8 @@ void Scene::Refresh(const Components& affected)
 {
     // Any hook may switch or destroy any object, so each step goes by how things stand by then.
     const auto prepareIfDue = [](const Ref<Component>& component) {
-        if (component && component->holder->activeInTree && !std::exchange(component->prepared, true))
+        if (component && component->holder->activeInTree &&
+            !std::exchange(component->prepared, true))
             Call(*component, &Component::Prepare);
     };
     std::for_each(affected.begin(), affected.end(), prepareIfDue);

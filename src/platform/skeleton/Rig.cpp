@@ -80,7 +80,8 @@ void AddAnimations(Rig& rig, const RigSource& source, Reader& reader)
         for (const auto& [slot, keys] : written.slots) {
             Rig::SlotKeys resolved{rig.FindSlot(slot), {}, keys.alpha, keys.order};
             for (const auto& key : keys.attachment.keys)
-                resolved.attachment.keys.push_back({key.time, ResolveAttachment(rig, key.value, reader)});
+                resolved.attachment.keys.push_back(
+                    {key.time, ResolveAttachment(rig, key.value, reader)});
             if (Known(resolved.slot, "slot", slot, reader))
                 animation.slots.push_back(std::move(resolved));
         }
@@ -102,7 +103,8 @@ float ReachOf(const Rig& rig)
     for (const Rig::Animation& animation : rig.animations) {
         for (const auto& [bone, keys] : animation.bones) {
             travel[bone] = std::max(travel[bone], Largest(keys.x, 0) + Largest(keys.y, 0));
-            growth[bone] = Largest(keys.scale, Largest(keys.scaleX, Largest(keys.scaleY, growth[bone])));
+            growth[bone] =
+                Largest(keys.scale, Largest(keys.scaleX, Largest(keys.scaleY, growth[bone])));
         }
     }
     float picture = 0;
@@ -113,12 +115,14 @@ float ReachOf(const Rig& rig)
     std::vector<float> reach(rig.bones.size(), 0);
     for (const Rig::Slot& slot : rig.slots) {
         const float size = std::max(glm::length(slot.placement.x), glm::length(slot.placement.y));
-        reach[slot.bone] = std::max(reach[slot.bone], glm::length(slot.placement.origin) + picture * size);
+        reach[slot.bone] =
+            std::max(reach[slot.bone], glm::length(slot.placement.origin) + picture * size);
     }
     float whole = 0;
     for (int i = static_cast<int>(rig.bones.size()) - 1; i >= 0; --i) {
         const Rig::Bone& bone = rig.bones[i];
-        const float size = growth[i] * std::max(std::abs(bone.rest.scale.x), std::abs(bone.rest.scale.y));
+        const float size =
+            growth[i] * std::max(std::abs(bone.rest.scale.x), std::abs(bone.rest.scale.y));
         float& outer = bone.parent == Rig::kNone ? whole : reach[bone.parent];
         outer = std::max(outer, glm::length(bone.rest.position) + travel[i] + reach[i] * size);
     }

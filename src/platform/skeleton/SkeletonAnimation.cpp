@@ -217,7 +217,8 @@ void BoneFollower::LateTick()
     if (!skeleton || bone.empty())
         return;
     const Ref<Object> parent = object().Parent();
-    const Affine local = (parent ? parent->ToWorld().Inverse() : Affine()) * skeleton->BoneToWorld(bone);
+    const Affine local =
+        (parent ? parent->ToWorld().Inverse() : Affine()) * skeleton->BoneToWorld(bone);
     object().SetLocalPosition(local.origin);
     // Going by the bone's y axis keeps a thing upright in the hand of a mirrored figure.
     if (followRotation)

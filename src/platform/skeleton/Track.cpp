@@ -11,7 +11,8 @@ constexpr float kRounding = 1e-4f;
 
 float TrackEntry::AnimationTime() const
 {
-    return loop && Duration() > 0 ? std::fmod(trackTime, Duration()) : std::min(trackTime, Duration());
+    return loop && Duration() > 0 ? std::fmod(trackTime, Duration())
+                                  : std::min(trackTime, Duration());
 }
 
 void TrackEntry::ApplyAlone(const Rig& rig, RigPose& pose) const
@@ -104,8 +105,8 @@ void Track::Advance(float seconds)
 
     if (queue.empty())
         return;
-    if (!current || (current->completedAt > 0 &&
-                     current->trackTime + kRounding >= current->completedAt + queue.front()->delay)) {
+    if (!current || (current->completedAt > 0 && current->trackTime + kRounding >=
+                                                     current->completedAt + queue.front()->delay)) {
         const auto next = queue.front();
         queue.pop_front();
         Begin(next);

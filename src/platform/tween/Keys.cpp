@@ -26,7 +26,8 @@ float Sample(const Keys<float>& track, float time, float rest)
     if (&key == &track.keys.back() || time <= key.time)
         return key.value;
     const Key<float>& next = *(&key + 1);
-    return Lerp(key.value, next.value, Curved(key.curve, (time - key.time) / (next.time - key.time)));
+    return Lerp(key.value, next.value,
+                Curved(key.curve, (time - key.time) / (next.time - key.time)));
 }
 
 Pose Lerp(const Pose& from, const Pose& to, float t)

@@ -121,7 +121,8 @@ template Tween Tween::To(Owner, std::function<Vec2()>, std::function<void(Vec2)>
 template Tween Tween::To(Owner, std::function<Vec3()>, std::function<void(Vec3)>, Vec3, float);
 template Tween Tween::To(Owner, std::function<Color()>, std::function<void(Color)>, Color, float);
 
-Tween Tween::Value(Owner target, float from, float to, float seconds, std::function<void(float)> set)
+Tween Tween::Value(Owner target, float from, float to, float seconds,
+                   std::function<void(float)> set)
 {
     return To(target, [from] { return from; }, std::move(set), to, seconds);
 }
@@ -208,7 +209,8 @@ Tween Tween::ScaleY(ObjectOf target, float to, float seconds)
 
 Tween Tween::Path(ObjectOf target, std::vector<Vec3> points, float seconds, PathType type)
 {
-    return Follow(target, &Object::Position, &Object::SetPosition, std::move(points), seconds, type);
+    return Follow(target, &Object::Position, &Object::SetPosition, std::move(points), seconds,
+                  type);
 }
 
 Tween Tween::LocalPath(ObjectOf target, std::vector<Vec3> points, float seconds, PathType type)

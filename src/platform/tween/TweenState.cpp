@@ -25,8 +25,8 @@ void TweenState::Insert(float at, const std::shared_ptr<TweenState>& tween)
 {
     tween->linked = true;
     at += std::exchange(tween->delay, 0.0f);
-    const auto later = std::find_if(links.begin(), links.end(),
-                                    [at](const Link& link) { return link.at > at; });
+    const auto later =
+        std::find_if(links.begin(), links.end(), [at](const Link& link) { return link.at > at; });
     links.insert(later, {at, tween});
     duration = std::max(duration, at + LengthInChain(*tween));
 }
