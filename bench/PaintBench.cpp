@@ -3,6 +3,8 @@
 #include "minigames/paint/PaintGameCtrl.h"
 #include "minigames/painting/PaintImg.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineStrip.h"
+#include "platform/render/Screen.h"
 #include "platform/render/gl/GlTextures.h"
 #include "playtest/Player.h"
 
@@ -27,23 +29,38 @@ void FillTheWholeCanvas(benchmark::State& state, bool useThreshold)
 BENCHMARK_CAPTURE(FillTheWholeCanvas, exact, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FillTheWholeCanvas, threshold, true)->Unit(benchmark::kMillisecond);
 
-/// Frames in which a finger crosses `surface` from corner to corner, with the upload of what it
-/// painted but without drawing the screen. The limit is 4 ms.
+/// Frames in which a finger crosses `surface` from corner to corner, without GL's own drawing but
+/// with the upload of what it painted and the building of what is drawn. A line costs more the
+/// longer it grows, so the timed frames continue a stroke that has gone on for ten seconds. The
+/// limit is 4 ms.
 void TimeFastStrokes(benchmark::State& state, Player& player, ObjectOf surface, Texture* texture)
 {
+    constexpr int kStrokeSoFar = 600;
     if (!player.GetHost().AcquireGraphics())
         return state.SkipWithError("there are no graphics");
     GlTextures uploads;
     const Rect area = *player.RectOf(surface);
     Vec2 fromMiddle = area.Extents() * 0.9f;
-    player.Down(area.Center() + fromMiddle);
-    player.Step();
-    for ([[maybe_unused]] auto pass : state) {
+    const auto crossOnce = [&] {
         fromMiddle = -fromMiddle;
         player.Move(area.Center() + fromMiddle);
         player.Step();
-        uploads.Bind(texture);
-    }
+        if (texture)
+            uploads.Bind(texture);
+        RehearseScreen();
+    };
+    player.Down(area.Center() + fromMiddle);
+    player.Step();
+    for (int frame = 0; frame < kStrokeSoFar; ++frame)
+        crossOnce();
+    for ([[maybe_unused]] auto pass : state)
+        crossOnce();
+
+    std::size_t points = 0;
+    for (const Ref<LineStrip>& line : surface->GetAllInChildren<LineStrip>())
+        points += line->points.size();
+    if (points > 0)
+        state.counters["linePoints"] = static_cast<double>(points);
 }
 
 void FastStrokeOnAPicture(benchmark::State& state, std::string_view pen, bool onBlankSheet)
@@ -57,9 +74,14 @@ void FastStrokeOnAPicture(benchmark::State& state, std::string_view pen, bool on
     player.Tap(player.PointOn(Player::Find(pen)));
     TimeFastStrokes(state, player, game->paintImg, game->paintImg->drawingTexture.get());
 }
+/// Twenty more seconds of the stroke.
+constexpr int kTimedFrames = 1200;
+
 BENCHMARK_CAPTURE(FastStrokeOnAPicture, largestBrush, "fatBrush", false)
+    ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FastStrokeOnAPicture, largestBrushOnBlankSheet, "fatBrush", true)
+    ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMillisecond);
 
 void FastStrokeOnABoard(benchmark::State& state, std::string_view stand)
@@ -75,10 +97,18 @@ void FastStrokeOnABoard(benchmark::State& state, std::string_view stand)
     const Ref<TextureBoard> textured = board.As<TextureBoard>();
     TimeFastStrokes(state, player, board, textured ? textured->MyTex.get() : nullptr);
 }
-BENCHMARK_CAPTURE(FastStrokeOnABoard, easel, "easel")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FastStrokeOnABoard, chalkboard, "chalkboard")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FastStrokeOnABoard, whiteboard, "whiteboard")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FastStrokeOnABoard, magicBoard, "magicBoard")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FastStrokeOnABoard, easel, "easel")
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FastStrokeOnABoard, chalkboard, "chalkboard")
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FastStrokeOnABoard, whiteboard, "whiteboard")
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FastStrokeOnABoard, magicBoard, "magicBoard")
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dewdrop

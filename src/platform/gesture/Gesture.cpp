@@ -35,9 +35,11 @@ std::vector<Vec2> Resample(std::span<const GesturePoint> points)
         }
         walked += ink;
     }
-    // Rounding may leave the last point out, and a dot has no length to walk.
-    const Vec2 start = points.empty() ? Vec2(0) : points.front().position;
-    cloud.resize(Gesture::kCloudPoints, cloud.empty() ? start : cloud.back());
+    // Rounding may leave the end of the ink out, and a dot has no length to walk.
+    const Vec2 end = points.empty()  ? Vec2(0)
+                     : cloud.empty() ? points.front().position
+                                     : points.back().position;
+    cloud.resize(Gesture::kCloudPoints, end);
     return cloud;
 }
 

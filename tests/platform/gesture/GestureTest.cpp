@@ -32,6 +32,15 @@ TEST(Gesture, DotsAndStraightLinesGetAScore)
     }
 }
 
+TEST(Gesture, TheCloudReachesBothEndsOfTheInk)
+{
+    for (int length = 1; length <= 300; ++length) {
+        const auto end = static_cast<float>(length) / 3;
+        const Gesture line(Points{{{0, 1}}, {{end / 7, 1}}, {{end, 1}}});
+        EXPECT_NEAR(line.Cloud().front().x, -line.Cloud().back().x, 1e-5f) << end;
+    }
+}
+
 TEST(Gesture, ReadsXmlAndRefusesBrokenFiles)
 {
     const auto read = Gesture::FromXml(R"(<Gesture Name="x">
