@@ -2,10 +2,13 @@
 
 #include "ContactSheet.h"
 #include "Stage.h"
+#include "fairies/eggs/FairyEgg.h"
+#include "fairies/pet/FairyCtrl.h"
 #include "minigames/treat/TreatArmLegCtrl.h"
 #include "platform/app/Content.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/atlas/SpriteLibrary.h"
 #include "platform/skeleton/Animator.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -101,6 +104,45 @@ TexturePtr PictureRig(const Request& request, Player& player)
                    request.seconds.value_or(skeleton->DurationOf(name)), *sheet);
     }
     return sheet->Print(request.background);
+}
+
+TexturePtr PictureFamily(const Request& request, Player& player)
+{
+    constexpr int kColumns = 5;
+    constexpr Vec2 kCell(5.2f, 4.6f);
+    constexpr Vec2 kEggOffset(2.1f, 0);
+    const std::string& animation = request.paths.front();
+
+    Stage stage(request, player);
+    const Ref<Object> family = stage.Clear();
+    family->SetActive(false);
+    int index = 0;
+    for (const FairyType type : EnumValues<FairyType>()) {
+        if (type == FairyType::none)
+            continue;
+        const Vec2 place(float(index % kColumns) * kCell.x, -float(index / kColumns) * kCell.y);
+        ++index;
+        const Ref<Object> cell = Object::Create(std::string(EnumName(type)), family);
+        cell->SetLocalPosition(place);
+
+        const Ref<SkeletonAnimation> skeleton =
+            Object::Create("fairy", cell)->Add<SkeletonAnimation>();
+        skeleton->SetRig(Rig::Load("fairy/fairy"));
+        skeleton->defaultMix = 0;
+        FairyCtrl::ChangeSlot(type, skeleton);
+        FairyCtrl::WearDefaultClothes(type, skeleton);
+        if (!skeleton->HasAnimation(animation))
+            throw std::runtime_error(fmt::format("the rig has no animation \"{}\"", animation));
+        skeleton->SetAnimation(0, animation, true);
+
+        const Ref<SpriteRenderer> egg = Object::Create("egg", cell)->Add<SpriteRenderer>();
+        egg->object().SetLocalPosition(kEggOffset);
+        egg->sprite = FairyEgg::SpriteOf(type);
+    }
+    family->SetActive(true);
+    player.Step();
+    player.Wait(request.seconds.value_or(0));
+    return stage.Snapshot();
 }
 
 TexturePtr PictureClip(const Request& request, Player& player)

@@ -32,6 +32,8 @@ struct Request {
 TexturePtr PictureSheets(const Request& request);
 TexturePtr PictureTemplate(const Request& request, Player& player);
 TexturePtr PictureRig(const Request& request, Player& player);
+/// Every fairy in her own clothes, posed in one animation, beside her egg.
+TexturePtr PictureFamily(const Request& request, Player& player);
 TexturePtr PictureClip(const Request& request, Player& player);
 TexturePtr PictureTreatGame(const Request& request, Player& player);
 

@@ -91,6 +91,14 @@ Ref<Object> Stage::Show(const std::string& path)
     return root;
 }
 
+Ref<Object> Stage::Clear()
+{
+    if (holder)
+        holder->DestroyNow();
+    holder = Object::Create("stage");
+    return holder;
+}
+
 Object& Stage::Part(Object& root, const std::string& name)
 {
     const Ref<Object> found = root.Find(name) ? root.Find(name) : root.FindDeep(name);

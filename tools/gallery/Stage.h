@@ -16,6 +16,8 @@ public:
 
     /// Puts a template on the stage, on a canvas if it is UI, in place of what was there.
     Ref<Object> Show(const std::string& path);
+    /// Clears the stage, and gives an empty object in the world to lay things out in.
+    Ref<Object> Clear();
     /// By its path, or else by its name at any depth.
     static Object& Part(Object& root, const std::string& name);
     /// Around all that is drawn now.

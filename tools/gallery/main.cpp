@@ -20,6 +20,7 @@ constexpr const char* kExamples = R"(Examples:
   gallery rig fairy/fairy zou pao --slot hair=hair_a1     all animations, if none is named
   gallery rig furniture/furn_slide        the first skeleton of a template, in its place
   gallery clip egg/sway fairyEgg/fairyEgg_ --on shell
+  gallery family moren --seconds 0.5      all fairies, dressed, in one pose, with their eggs
   gallery treat leg black1 --seconds 2    the first-aid game, which no room offers)";
 
 /// A data folder for whatever the pictured game code saves.
@@ -50,6 +51,7 @@ std::string Picture(const std::string& kind, const Request& request, IVec2 size)
                                : kind == "template" ? PictureTemplate(request, player)
                                : kind == "rig"      ? PictureRig(request, player)
                                : kind == "treat"    ? PictureTreatGame(request, player)
+                               : kind == "family"   ? PictureFamily(request, player)
                                                     : PictureClip(request, player);
     return picture->EncodePng();
 }
@@ -67,7 +69,7 @@ int main(int argc, char** argv)
     flags.footer(kExamples);
     flags.add_option("kind", kind)
         ->required()
-        ->check(CLI::IsMember({"sheet", "template", "rig", "clip", "treat"}));
+        ->check(CLI::IsMember({"sheet", "template", "rig", "clip", "treat", "family"}));
     flags.add_option("paths", request.paths, "Resource paths")->required();
     flags.add_option("-o,--output", output, "The PNG to write")->capture_default_str();
     flags.add_option("--size", size, "The screen")->capture_default_str();
