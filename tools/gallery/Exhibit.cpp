@@ -85,6 +85,13 @@ TexturePtr PictureRig(const Request& request, Player& player)
     Stage stage(request, player);
     const Ref<SkeletonAnimation> skeleton = ShowSkeleton(request.paths.front(), stage);
     skeleton->defaultMix = 0;
+    if (!request.fairy.empty()) {
+        const auto type = ParseEnum<FairyType>(request.fairy);
+        if (!type)
+            throw std::runtime_error(fmt::format("there is no fairy \"{}\"", request.fairy));
+        FairyCtrl::ChangeSlot(*type, skeleton);
+        FairyCtrl::WearDefaultClothes(*type, skeleton);
+    }
     for (const std::string_view choice : request.slots) {
         const auto sides = Split(choice, '=');
         skeleton->SetAttachment(sides.front(), sides.size() > 1 ? sides[1] : "");

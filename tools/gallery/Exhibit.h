@@ -25,6 +25,8 @@ struct Request {
     // Strips of frames.
     std::optional<int> frames;
     std::vector<std::string> slots;
+    /// A fairy type whose body and clothes a rig of fairies is dressed in.
+    std::string fairy;
     std::string on = ".";
 };
 

@@ -18,6 +18,7 @@ constexpr const char* kExamples = R"(Examples:
   gallery template SceneObjs/backyard --camera -40 --span 60
   gallery template Effect/bigSmoke --frames 8 --seconds 1.5
   gallery rig fairy/fairy zou pao --slot hair=hair_a1     all animations, if none is named
+  gallery rig fairy/fairy shui --fairy b4   dressed as one type
   gallery rig furniture/furn_slide        the first skeleton of a template, in its place
   gallery clip egg/sway fairyEgg/fairyEgg_ --on shell
   gallery family moren --seconds 0.5      all fairies, dressed, in one pose, with their eggs
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     flags.add_option("--seconds", request.seconds, "Time to let pass, or to film");
     flags.add_option("--frames", request.frames, "Frames in a strip")->check(CLI::Range(1, 64));
     flags.add_option("--slot", request.slots, "SLOT=ATTACHMENT, or SLOT= for none");
+    flags.add_option("--fairy", request.fairy, "Dress a rig of fairies as this type");
     flags.add_option("--on", request.on, "The object that plays the clip; the root if not given");
     CLI11_PARSE(flags, argc, argv);
 
