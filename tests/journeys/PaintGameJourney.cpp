@@ -7,6 +7,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Storage.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace dewdrop {
 namespace {
 
@@ -143,13 +147,33 @@ TEST_F(PaintGameJourney, PicturesPaintedAwayFromTheFramesStillGetOne)
                                                            Not(Contains("艺术填色涂21次的人数"))));
 }
 
-TEST_F(PaintGameJourney, APictureThatCannotBeWrittenMovesNoCounter)
+TEST_F(PaintGameJourney, APictureThatCannotBeWrittenMovesNoCounterAndKeepsTheOlderOne)
 {
     StartOn("kittenCard");
     std::filesystem::create_directories(CurrentHost().Paths().data / "paint0.png" / "inTheWay");
     Pick(*player, "confirmBtn");
     EXPECT_THAT(Take(Happening::Error), Contains(HasSubstr("paint0.png")));
     WaitForRoom(SceneNameType::fairyRoom);
+    std::filesystem::remove_all(CurrentHost().Paths().data / "paint0.png");
+
+    // Room for an older picture, but not for the whole of a new one.
+    constexpr rlim_t kRoomOnDisk = 4096;
+    const std::string older = "an older picture";
+    ASSERT_TRUE(Storage::Write("paint0.png", older));
+    EnterGame();
+    Choose(*player, "kittenCard");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{kRoomOnDisk, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Pick(*player, "confirmBtn");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_THAT(Take(Happening::Error), Contains(HasSubstr("paint0.png")));
+    WaitForRoom(SceneNameType::fairyRoom);
+    EXPECT_EQ(Storage::Read("paint0.png"), older);
+
     EXPECT_EQ(SavedRecord().nowPaintIndex, 0);
     EXPECT_EQ(SavedRecord().nowPaintFrameCount, 0);
     EXPECT_EQ(SavedRecord().paintGameWinTimes, 0);
