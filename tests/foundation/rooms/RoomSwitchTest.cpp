@@ -50,7 +50,8 @@ protected:
                         {"name": "fillImg", "components": {"Image": {}}}]})"},
                     {"templates/UI/Loading.json", R"({"active": false,
                         "components": {"Loading": {"loadingPage": "page"}}, "children": [{"name": "Canvas"},
-                        {"name": "page", "components": {"LoadingPromoPage": {"enabled": false}}}]})"}});
+                        {"name": "page", "components": {"LoadingPromoPage": {"enabled": false,
+                            "scenery": "scenery"}}, "children": [{"name": "scenery"}]}]})"}});
         // A review would ask for settings, which this content lacks.
         SavedRecord().getInAppReviewList = {true, true};
         Open(
