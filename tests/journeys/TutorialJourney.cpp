@@ -203,9 +203,14 @@ TEST_F(TutorialJourney, LeavingTheRoomDoesNotLiftTheLocks)
     EXPECT_FALSE(MoveCam::Instance().canUse);
 }
 
-TEST_F(TutorialJourney, TheHandShowsTheWayOutOfAPanelAndThenOnlyTheSecondEggAnswersInTheCabin)
+TEST_F(TutorialJourney,
+       TheHandShowsTheWayOutOfPagesAndPanelsAndThenOnlyTheSecondEggAnswersInTheCabin)
 {
     Relaunch(kShapes[1]);
+    // The parents' menu is open to every finger, and its map of games hides the whole room.
+    for (const char* button : {"btnSetting", "btnContact", "bigMapBtn"})
+        Tap(button);
+    Await("BigMap");
     GameUI::Instance().ShowUI(UIPanelEnum::UI_HintBackFairyRoomBuyEgg);
     FollowTheHandUntil([] { return bool(Player::Find("UI_FairyCabin")); });
 

@@ -83,11 +83,14 @@ Ref<Object> CoverOf(const HandGuide::Spot& target)
     return {};
 }
 
+/// The buttons that close a panel, the parents' page and the map of games.
+constexpr std::array kWaysOut{"closeBtn", "btnHome", "mapBackBtn"};
+
 /// That of the panel or page which `part` belongs to.
 Ref<Object> CloseButtonFor(Ref<Object> part)
 {
     for (; part && !part->Get<GameUI>(); part = part->Parent()) {
-        for (const char* name : {"closeBtn", "btnHome"}) {
+        for (const char* name : kWaysOut) {
             const Ref<Object> button = part->FindDeep(name);
             if (button && button->ActiveInTree())
                 return button;
