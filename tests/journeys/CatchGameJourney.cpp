@@ -140,6 +140,41 @@ TEST_F(CatchGameJourney, EmptyBasketLosesAndAnExtraLifeGivesTenSeconds)
     CatchTreatsUntil(Shows("winPanel"));
 }
 
+TEST_F(CatchGameJourney, EveryScreenShowsTheWholeWalkAndAllThatFalls)
+{
+    const auto crashed = [this] { return std::ranges::count(Take(Happening::Sound), "catchRock"); };
+    for (const IVec2 shape : kScreenShapes) {
+        SCOPED_TRACE(shape.x);
+        Relaunch(shape, Records::AllOpen({FairyType::a3}));
+        Open("catchCard");
+        Wait(1);
+        Shot(fmt::format("catch_count_in_{}", shape.x));
+        ExpectOnScreen({"backBtn", "cdPanel", "scorePanel", "coinPanel", "lBtn", "rBtn", "basket",
+                        "catchThese", "dodgeThese", "hint321CD"});
+        for (const char* end : {"lMoveRange", "rMoveRange"}) {
+            const float x = player->ToScreen(Player::Find(end)->Position()).x;
+            EXPECT_TRUE(x > 0 && x < static_cast<float>(shape.x)) << end;
+        }
+
+        int seen = 0;
+        Steer(IsRock, [&] {
+            for (const Ref<Object>& item : Player::FindAll("CT_StuffItem")) {
+                const Rect rect = *player->RectOf(item);
+                EXPECT_TRUE(rect.min.x >= 0 && rect.max.x <= static_cast<float>(shape.x));
+                ++seen;
+            }
+            return crashed() > 0;
+        });
+        EXPECT_GT(seen, 0);
+        AwaitPanel("failPanel");
+        Shot(fmt::format("catch_fail_{}", shape.x));
+        ExpectOnScreen({"backBtn", "doubleBtn", "acceptText", "maxScoreText"});
+        TapAndSettle("acceptText");
+        EXPECT_EQ(Score(), 0);
+        LeaveAndExpectPeace();
+    }
+}
+
 TEST_F(CatchGameJourney, HeldArrowWalksHerAcrossInAboutASecond)
 {
     const Ref<Object> fairy = Player::Find("CT_Player");

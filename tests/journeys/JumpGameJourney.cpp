@@ -1,9 +1,11 @@
+#include "foundation/audio/AudioManager.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/rooms/DontDestory.h"
 #include "house/rooms/CombinRoomBase.h"
 #include "house/rooms/FurnGiftBox.h"
 #include "journeys/JumpGamePlay.h"
 #include "journeys/MiniGameJourney.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 
 namespace dewdrop {
@@ -15,6 +17,13 @@ using JumpGamePlay::Hop;
 class JumpGameJourney : public MiniGameJourney {
 protected:
     static std::string Score() { return TextAt("scorePanel/scoreText"); }
+
+    static bool StandsOnBiscuit()
+    {
+        return std::ranges::any_of(Player::FindAll("unStrong"), [](const Ref<Object>& biscuit) {
+            return Distance(biscuit->Position(), Player::Find("Ju_Player")->Position()) < 0.1f;
+        });
+    }
 
     void HopUp(int rows)
     {
@@ -94,6 +103,42 @@ TEST_F(JumpGameJourney, DarkEdgeStartsAClimbThatIsLostRevivedRetriedAndWon)
                                        "公主跳跃玩1关的人数", "公主跳跃点激励视频双倍领取的人数"}));
 }
 
+TEST_F(JumpGameJourney, EveryScreenShowsTheClimbItsPanelsAndTheGiftItWins)
+{
+    for (const IVec2 shape : kScreenShapes) {
+        SCOPED_TRACE(shape.x);
+        Relaunch(shape, Records::TutorialDone({FairyType::a1}));
+        const FurnUnlockSortConfigModel* next = nullptr;
+        for (const auto& piece :
+             ConfigManager::Instance().GetConfigModels<FurnUnlockSortConfigModel>()) {
+            if (!next && !SavedRecord().FindFurniture(piece.sceneType, piece.furnType))
+                next = &piece;
+        }
+        ASSERT_TRUE(next);
+        Open("jumpCard");
+        Shot(fmt::format("jump_start_{}", shape.x));
+        ExpectOnScreen({"backBtn", "restartBtn", "scorePanel", "coinPanel", "meter", "Ju_Player"});
+        HopUp(3);
+        ExpectOnScreen({"Ju_Player"});
+        Hop(*player, true);
+        AwaitPanel("failPanel");
+        Shot(fmt::format("jump_fail_{}", shape.x));
+        ExpectOnScreen({"backBtn", "doubleBtn", "acceptText", "maxScoreText"});
+        TapAndSettle("acceptText");
+        EXPECT_EQ(Score(), "000");
+
+        ASSERT_TRUE(ClimbToTheTop(*player));
+        AwaitPanel("winPanel");
+        Shot(fmt::format("jump_win_{}", shape.x));
+        ExpectOnScreen({"backBtn", "doubleBtn", "acceptText", "coinText", "wonGift"});
+        Tap("acceptText");
+        WaitForRoom(next->sceneType);
+        Shot(fmt::format("jump_gift_{}", shape.x));
+        EXPECT_TRUE(Camera::Main()->WorldRect().Contains(Await("FurnGiftBox")->Position()));
+        EXPECT_TRUE(SavedRecord().FindFurniture(next->sceneType, next->furnType));
+    }
+}
+
 TEST_F(JumpGameJourney, PressWhileRisingIsIgnoredAndOneWhileLandingIsKept)
 {
     Play(Records::TutorialDone({FairyType::a1}));
@@ -116,16 +161,11 @@ TEST_F(JumpGameJourney, TallestTowerHasCrumblingStairsAndItsScoreCarriesOn)
     record.jumpGamePlayTimes = 30;
     Play(record);
     Open("jumpCard");
-    const auto standsOnBiscuit = [] {
-        return std::ranges::any_of(Player::FindAll("unStrong"), [](const Ref<Object>& biscuit) {
-            return Distance(biscuit->Position(), Player::Find("Ju_Player")->Position()) < 0.1f;
-        });
-    };
-    for (int hop = 0; hop < 100 && !standsOnBiscuit(); ++hop)
+    for (int hop = 0; hop < 100 && !StandsOnBiscuit(); ++hop)
         Hop(*player);
     Wait(1.5f);
     Shot("jump-crumble");
-    EXPECT_TRUE(standsOnBiscuit());
+    EXPECT_TRUE(StandsOnBiscuit());
     AwaitPanel("failPanel", 2);
 
     ASSERT_TRUE(ClimbToTheTop(*player));
@@ -164,6 +204,45 @@ TEST_F(JumpGameJourney, LeavingAtAnyMomentLeavesNothingBehind)
         LeaveAndExpectPeace();
         EXPECT_EQ(SavedRecord().jumpGamePlayTimes, 1);
     }
+}
+
+TEST_F(JumpGameJourney, RestartingAtAnyMomentGivesOneFreshClimb)
+{
+    Play(Records::AllOpen());
+    Open("jumpCard");
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"mid-jump", [this] { player->Tap({100, 700}); }},
+        {"falling", [this] { Hop(*player, true); }},
+        {"on a crumbling stair",
+         [this] {
+             SavedRecord().jumpGamePlayTimes = 30;
+             TapAndSettle("restartBtn");
+             for (int hop = 0; hop < 100 && !StandsOnBiscuit(); ++hop)
+                 Hop(*player);
+             EXPECT_TRUE(StandsOnBiscuit());
+         }},
+        {"on the way to the goal",
+         [this] {
+             SavedRecord().jumpGamePlayTimes = 0;
+             TapAndSettle("restartBtn");
+             HopUp(20);
+         }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        SCOPED_TRACE(moment);
+        reach();
+        const int coins = SavedRecord().coinNum;
+        Tap("restartBtn");
+        Wait(3);
+        EXPECT_EQ(Score(), "000");
+        EXPECT_EQ(LoopsPlaying(), 1);
+        EXPECT_EQ(AudioManager::Instance().musicAudioSource->Volume(), 0);
+        EXPECT_EQ(SavedRecord().coinNum, coins);
+        EXPECT_FALSE(Player::Find("failPanel"));
+        Hop(*player);
+        EXPECT_EQ(Score(), "001");
+    }
+    LeaveAndExpectPeace();
 }
 
 } // namespace

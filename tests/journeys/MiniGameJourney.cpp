@@ -19,6 +19,29 @@ void MiniGameJourney::Open(std::string_view card)
     WaitForRoom(SceneNameType::miniGame);
 }
 
+void MiniGameJourney::Relaunch(IVec2 shape, MyDataInfo record)
+{
+    options.size = shape;
+    Restart();
+    Play(std::move(record));
+}
+
+void MiniGameJourney::ExpectOnScreen(std::initializer_list<std::string_view> words)
+{
+    const Rect screen{Vec2(-1), Vec2(CurrentHost().ScreenSize()) + Vec2(1)};
+    for (const std::string_view word : words) {
+        const Ref<Object> object = Player::Find(word);
+        if (!object) {
+            ADD_FAILURE() << word << " is not shown at width " << screen.max.x - 1;
+            continue;
+        }
+        const Rect seen =
+            player->RectOf(object).value_or(Rect::Around(player->PointOn(object), {}));
+        EXPECT_TRUE(screen.Contains(seen.min) && screen.Contains(seen.max))
+            << word << " is cut off at width " << screen.max.x - 1;
+    }
+}
+
 void MiniGameJourney::TapDarkEdge()
 {
     const float signX = Await("jumpBtn")->Position().x;
@@ -92,9 +115,29 @@ TEST_F(MiniGameJourney, CardsOpenWithTheirEggs)
     TapAndSettle("catchCard");
     EXPECT_EQ(Player::FindAll("SF_CardItem").size(), 1u) << "an egg cannot play";
     Shot("picker-one");
+    ExpectOnScreen({"SF_CardItem", "confirmBtn", "closeBtn"});
     TapAndSettle("closeBtn");
     EXPECT_TRUE(Player::Find("UI_SeleMiniGame"));
     EXPECT_EQ(UI_SeleMiniGame::nowSeleFairyType(), none);
+}
+
+TEST_F(MiniGameJourney, CardsAndPickerFitEveryScreen)
+{
+    for (const IVec2 shape : kScreenShapes) {
+        Relaunch(shape, Records::TutorialDone({a1, a2, a3, b1, c1}));
+        TapAndSettle("miniGameBtn");
+        Shot(fmt::format("cards_{}", shape.x));
+        ExpectOnScreen({"jumpCard", "paintCard", "catchCard", "searchCard", "closeBtn"});
+        TapAndSettle("catchCard");
+        for (int i = 0; i < 4; ++i) {
+            ExpectOnScreen({"sele", "confirmBtn", "lBtn", "rBtn", "closeBtn"});
+            TapAndSettle("rBtn");
+        }
+        Shot(fmt::format("picker_{}", shape.x));
+        TapAndSettle("confirmBtn");
+        WaitForRoom(SceneNameType::miniGame);
+        EXPECT_EQ(UI_SeleMiniGame::nowSeleFairyType(), c1);
+    }
 }
 
 TEST_F(MiniGameJourney, PickerFramesTheFairyWhoPlaysHoweverFastTheArrowsAreTapped)

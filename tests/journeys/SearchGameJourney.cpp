@@ -73,6 +73,38 @@ TEST_F(SearchGameJourney, LevelsGrowHarderAndTheLastOneRepeats)
     LeaveAndExpectPeace();
 }
 
+TEST_F(SearchGameJourney, EveryScreenShowsEachPictureOfEveryLevel)
+{
+    for (const IVec2 shape : kScreenShapes) {
+        SCOPED_TRACE(shape.x);
+        Relaunch(shape, Records::AllOpen());
+        Open("searchCard");
+        Shot(fmt::format("search_intro_{}", shape.x));
+        ExpectOnScreen({"backBtn", "coinPanel", "hintBegin"});
+        Start();
+        for (int level = 1; level <= 8; ++level) {
+            SCOPED_TRACE(level);
+            Shot(fmt::format("search_level{}_{}", level, shape.x));
+            ExpectOnScreen({"backBtn", "coinPanel", "progressPar", "targetPanel", "preImage"});
+            for (const Ref<Object>& picture : Player::FindAll("ST_StuffItem")) {
+                const Vec2 at = player->PointOn(picture);
+                EXPECT_TRUE(at.x > 0 && at.x < static_cast<float>(shape.x) && at.y > 0 &&
+                            at.y < static_cast<float>(shape.y));
+            }
+            FindAllTargets();
+            AwaitPanel("winPanel");
+            ExpectOnScreen({"backBtn", "doubleBtn", "acceptText", "coinText"});
+            Tap("acceptText");
+            Await([] { return !Player::Find("winPanel"); }, "the next level");
+        }
+        AwaitPanel("failPanel", 60);
+        Shot(fmt::format("search_fail_{}", shape.x));
+        ExpectOnScreen({"backBtn", "doubleBtn", "acceptText", "maxScoreText"});
+        TapAndSettle("acceptText");
+        LeaveAndExpectPeace();
+    }
+}
+
 TEST_F(SearchGameJourney, TimeRunsOutAndIsRefilledOrTheGameStartsAfresh)
 {
     Start();

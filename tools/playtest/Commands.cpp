@@ -4,6 +4,9 @@
 #include "foundation/rooms/Loading.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "playtest/Look.h"
 
 #include <charconv>
@@ -65,12 +68,21 @@ Json Describe(const Player& player, Object& object)
         const Component& component = *owned;
         classes.Push(TypeName(typeid(component)));
     }
-    return Json::Members{{"name", object.Name()},
-                         {"path", object.Path()},
-                         {"components", classes},
-                         {"world", WriteValue(object.Position())},
-                         {"screen", WriteValue(player.ToScreen(object.Position()))},
-                         {"rect", WriteValue(player.RectOf(object))}};
+    Json described = Json::Members{{"name", object.Name()},
+                                   {"path", object.Path()},
+                                   {"components", classes},
+                                   {"world", WriteValue(object.Position())},
+                                   {"screen", WriteValue(player.ToScreen(object.Position()))},
+                                   {"rect", WriteValue(player.RectOf(object))}};
+    // What a child sees of it: the picture it shows and the words it says.
+    if (const Ref<Image> image = object.Get<Image>(); image && image->sprite)
+        described.Set("picture", image->sprite.Name());
+    else if (const Ref<SpriteRenderer> sprite = object.Get<SpriteRenderer>();
+             sprite && sprite->sprite)
+        described.Set("picture", sprite->sprite.Name());
+    if (const Ref<Text> text = object.Get<Text>())
+        described.Set("text", text->text);
+    return described;
 }
 
 Json Find(Player& player, Arguments& arguments)
