@@ -104,8 +104,11 @@ TEST_F(MiniGameJourney, CardsOpenWithTheirEggs)
     TapAndSettle("miniGameBtn");
     Shot("cards-locked");
     EXPECT_TRUE(Player::Find("paintCard")->Find("lock")->ActiveSelf());
+    Take(Happening::Sound);
     TapAndSettle("paintCard");
     Tap(Player::Find("catchCard")->Find("enterBtn"));
+    EXPECT_THAT(Take(Happening::Sound), testing::ElementsAre("wrongNum", "wrongNum"))
+        << "a locked card says no";
     TapAndSettle("closeBtn");
     EXPECT_EQ(MiniGameRoom::tarMiniGameType(), MiniGameRoom::MiniGameType::none);
     EXPECT_TRUE(GameUI::Instance().uiIns_List.empty());

@@ -1,5 +1,6 @@
 #include "minigames/room/SeleGameCard.h"
 
+#include "foundation/audio/AudioManager.h"
 #include "foundation/rooms/DontDestory.h"
 #include "foundation/tools/FindHelper.h"
 #include "minigames/panels/Pulse.h"
@@ -31,9 +32,22 @@ void SeleGameCard::InitLocked(bool locked)
 void SeleGameCard::Enter()
 {
     if (isLocked)
-        return;
+        return ShakeNo();
     DontDestory::PlayClickSound();
     seleMiniGame->EnterMiniGame(miniGameType);
+}
+
+void SeleGameCard::ShakeNo()
+{
+    constexpr float kTilt = 5, kSwingSeconds = 0.07f;
+    AudioManager::Instance().PlaySound(SoundType::wrongNum);
+    shake.Kill();
+    object().SetLocalRotation(0);
+    shake = Tween::Sequence(this)
+                .Append(Tween::LocalRotateZ(this, kTilt, kSwingSeconds))
+                .Append(Tween::LocalRotateZ(this, -kTilt, 2 * kSwingSeconds))
+                .Append(Tween::LocalRotateZ(this, kTilt / 2, 2 * kSwingSeconds))
+                .Append(Tween::LocalRotateZ(this, 0, kSwingSeconds));
 }
 
 } // namespace dewdrop

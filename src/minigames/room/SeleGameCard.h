@@ -21,12 +21,15 @@ public:
 
 private:
     void Enter();
+    /// A locked card shakes its head, so that the tap is not lost on the child.
+    void ShakeNo();
 
     Ref<Button> enterBtn;
     Ref<Object> lockTf;
     Ref<UI_SeleMiniGame> seleMiniGame;
     bool isLocked = false;
     Tween pulse;
+    Tween shake;
 };
 
 } // namespace dewdrop
