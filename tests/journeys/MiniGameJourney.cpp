@@ -165,6 +165,18 @@ TEST_F(MiniGameJourney, PickerFramesTheFairyWhoPlaysHoweverFastTheArrowsAreTappe
         EXPECT_EQ(framed(), expected) << arrow << " " << taps;
     }
     Shot("picker");
+    const auto card = [](FairyType type) {
+        for (const Ref<SF_CardItem>& card : FindAllInScene<SF_CardItem>()) {
+            if (card->fairyType == type)
+                return Ref<Object>(&card->object());
+        }
+        return Ref<Object>();
+    };
+    for (const FairyType tapped : {c1, b1, b1}) {
+        Tap(card(tapped));
+        Wait(0.5f);
+        EXPECT_EQ(framed(), tapped) << "a fairy tapped is framed";
+    }
 
     TapAndSettle("confirmBtn");
     Tap("closeBtn");

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/AudioManager.h"
 #include "foundation/panels/GameUI.h"
+#include "foundation/panels/UIHandler.h"
 #include "foundation/record/SaveReadInfo.h"
 #include "foundation/rooms/MyGlobal.h"
 #include "foundation/tools/MyExtension.h"
@@ -66,6 +67,8 @@ void UI_MiniGameSeleFairyPanel::DealCards()
         card->SetLocalScale(kUnselectedScale);
         creCardItems.push_back(card->Get<SF_CardItem>());
         creCardItems.back()->Init(owned.fairyType);
+        card->Get<UIHandler>()->onMouseClick.Add(
+            this, [this, index = CardCount() - 1](const PointerEvent&) { OnCardTapped(index); });
     }
     const Ref<RowLayout> row = cardPar->Get<RowLayout>();
     row->alignment = CardCount() > kCardsInView ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter;
@@ -114,6 +117,18 @@ void UI_MiniGameSeleFairyPanel::Select(int index)
             .SetEase(Ease::InOutQuad);
     for (int i = 0; i < CardCount(); ++i)
         creCardItems[i]->ScaleTo(i == index ? 1 : kUnselectedScale, kMoveSeconds);
+}
+
+void UI_MiniGameSeleFairyPanel::OnCardTapped(int index)
+{
+    constexpr float kHopScale = 1.06f, kHopSeconds = 0.08f;
+    AudioManager::Instance().PlaySound(SoundType::seleFairylBtn);
+    seleTfMoveXTween.Kill();
+    if (index != nowSeleIndex)
+        return Select(index);
+    const Ref<SF_CardItem> card = creCardItems[index];
+    card->ScaleTo(kHopScale, kHopSeconds);
+    RoutineUtils::ThisDelayCall(card, kHopSeconds, [card] { card->ScaleTo(1, kHopSeconds); });
 }
 
 void UI_MiniGameSeleFairyPanel::OnConfirmBtnClick()

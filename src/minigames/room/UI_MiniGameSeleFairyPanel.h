@@ -27,6 +27,8 @@ private:
     void Move(bool isLeft);
     void Bump(bool isLeft);
     void Select(int index);
+    /// A fairy tapped on the row is framed, as the arrows would bring her there.
+    void OnCardTapped(int index);
     void OnConfirmBtnClick();
     void ClosePanel();
 
