@@ -210,6 +210,29 @@ TEST_F(CharactersJourney, WhatIsTakenOffASeatedAnimalNeverUnseatsIt)
     }
 }
 
+TEST_F(CharactersJourney, ASeatedAnimalIsNotPushedOffItsSeat)
+{
+    const Ref<Vessel> pouf = Await("pouf")->Get<Vessel>();
+    const Ref<Goods> glasses = Item("heartGlasses");
+    Carry(glasses, Near(pouf, {0, 0.2f}));
+    ASSERT_THAT(pouf->childGoodss(), ElementsAre(glasses)) << "a free seat takes anything";
+    Carry(cat, Near(pouf, {0, 2}));
+    ASSERT_THAT(pouf->childGoodss(), ElementsAre(cat)) << "and an animal takes a thing's place";
+    EXPECT_LT(Near(glasses).y, Near(pouf).y) << "in front, not hidden behind the animal";
+    const Vec2 seated = Near(cat);
+
+    // Away from the hands, where only the seat is below.
+    for (const auto& [item, offset] : {std::pair(glasses.As<Goods>(), Vec2(0.6f, -0.3f)),
+                                       {Item("crown"), {-0.6f, -0.3f}},
+                                       {rabbit, {0, 2}}}) {
+        Carry(item, Near(pouf, offset));
+        EXPECT_THAT(pouf->childGoodss(), ElementsAre(cat)) << item->Name();
+        EXPECT_LT(Distance(Near(cat), seated), 0.01) << item->Name();
+        EXPECT_NE(item->parentVessel, cat->lArm_Hand) << item->Name();
+        EXPECT_NE(item->parentVessel, cat->rArm_Hand) << item->Name();
+    }
+}
+
 TEST_F(CharactersJourney, PassingSmileIsNotKeptAcrossARoomSwitch)
 {
     cat->SmileBriefly(10);

@@ -5,7 +5,9 @@
 
 namespace dewdrop {
 
-/// A seat for one item. A character sits on it with its legs bent.
+/// A seat for one item. A character sits on it with its legs bent, and keeps it: pushed off, it
+/// would stand where it sat, hidden behind whatever took its place. A thing on the seat still
+/// makes way, and drops to the floor in front.
 class Chair : public Vessel {
 public:
     DEW_COMPONENT(Vessel)
@@ -13,6 +15,8 @@ public:
     Chair();
 
     void Begin() override;
+    bool CanInVessel(Ref<Goods> item) override;
+    void OutGoodsMove(Ref<Goods> pushed) override;
     virtual void CharacterSitDown(Ref<Goods> inGoods, bool isSitDown);
 };
 
