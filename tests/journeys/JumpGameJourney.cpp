@@ -5,6 +5,8 @@
 #include "house/rooms/FurnGiftBox.h"
 #include "journeys/JumpGamePlay.h"
 #include "journeys/MiniGameJourney.h"
+#include "minigames/jump/Ju_Stair.h"
+#include "minigames/jump/JumpGameCtrl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 
@@ -127,6 +129,15 @@ TEST_F(JumpGameJourney, EveryScreenShowsTheClimbItsPanelsAndTheGiftItWins)
         TapAndSettle("acceptText");
         EXPECT_EQ(Score(), "000");
 
+        // The fairy and the two rows above her stay in view all the way up.
+        const Ref<JumpGameCtrl> game = JumpGameCtrl::instance();
+        for (int row = 0; row < game->RowCount() && !Player::Find("failPanel"); ++row) {
+            Wait(0.4f);
+            ExpectOnScreen({"Ju_Player"});
+            for (int above = row; above < std::min(row + 2, game->RowCount()); ++above)
+                EXPECT_TRUE(OnScreen(game->stairsEntityList[above].front())) << above;
+            Hop(*player);
+        }
         ASSERT_TRUE(ClimbToTheTop(*player));
         AwaitPanel("winPanel");
         Shot(fmt::format("jump_win_{}", shape.x));

@@ -26,19 +26,21 @@ void MiniGameJourney::Relaunch(IVec2 shape, MyDataInfo record)
     Play(std::move(record));
 }
 
-void MiniGameJourney::ExpectOnScreen(std::initializer_list<std::string_view> words)
+bool MiniGameJourney::OnScreen(ObjectOf object) const
 {
     const Rect screen{Vec2(-1), Vec2(CurrentHost().ScreenSize()) + Vec2(1)};
+    const Rect seen = player->RectOf(object).value_or(Rect::Around(player->PointOn(object), {}));
+    return screen.Contains(seen.min) && screen.Contains(seen.max);
+}
+
+void MiniGameJourney::ExpectOnScreen(std::initializer_list<std::string_view> words)
+{
+    const int width = CurrentHost().ScreenSize().x;
     for (const std::string_view word : words) {
-        const Ref<Object> object = Player::Find(word);
-        if (!object) {
-            ADD_FAILURE() << word << " is not shown at width " << screen.max.x - 1;
-            continue;
-        }
-        const Rect seen =
-            player->RectOf(object).value_or(Rect::Around(player->PointOn(object), {}));
-        EXPECT_TRUE(screen.Contains(seen.min) && screen.Contains(seen.max))
-            << word << " is cut off at width " << screen.max.x - 1;
+        if (const Ref<Object> object = Player::Find(word))
+            EXPECT_TRUE(OnScreen(object)) << word << " is cut off at width " << width;
+        else
+            ADD_FAILURE() << word << " is not shown at width " << width;
     }
 }
 

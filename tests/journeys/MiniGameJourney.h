@@ -14,6 +14,7 @@ protected:
     void Relaunch(IVec2 shape, MyDataInfo record);
     /// The first active object of each name lies whole on the screen.
     void ExpectOnScreen(std::initializer_list<std::string_view> words);
+    bool OnScreen(ObjectOf object) const;
 
     /// From a home room, by that card and with the first fairy, until the game is in view.
     void Open(std::string_view card);
