@@ -175,6 +175,31 @@ TEST_F(CatchGameJourney, EveryScreenShowsTheWholeWalkAndAllThatFalls)
     }
 }
 
+TEST_F(CatchGameJourney, LeavingAtAnyMomentLeavesNothingBehind)
+{
+    const auto crashed = [this] { return std::ranges::count(Take(Happening::Sound), "catchRock"); };
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"during the count-in", [this] { Wait(2); }},
+        {"while things fall", [this] { Wait(8); }},
+        {"between a rock and the panel", [&] { Steer(IsRock, crashed); }},
+        {"while the coins fly",
+         [this] {
+             CatchTreatsUntil(Shows("winPanel"));
+             AwaitPanel("winPanel");
+             Tap("doubleBtn");
+             Wait(0.3f);
+         }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        SCOPED_TRACE(moment);
+        if (!FindInScene<IMiniGame>())
+            Open("catchCard");
+        reach();
+        LeaveAndExpectPeace();
+        EXPECT_FALSE(Player::Find("CT_StuffItem"));
+    }
+}
+
 TEST_F(CatchGameJourney, HeldArrowWalksHerAcrossInAboutASecond)
 {
     const Ref<Object> fairy = Player::Find("CT_Player");

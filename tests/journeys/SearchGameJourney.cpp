@@ -1,4 +1,5 @@
 #include "journeys/MiniGameJourney.h"
+#include "minigames/room/IMiniGame.h"
 #include "platform/ui/Image.h"
 
 namespace dewdrop {
@@ -136,6 +137,44 @@ TEST_F(SearchGameJourney, TimeRunsOutAndIsRefilledOrTheGameStartsAfresh)
     // The opening zoom would end behind the loading overlay, and start the clock.
     TapAndSettle("hintBegin");
     LeaveAndExpectPeace();
+}
+
+TEST_F(SearchGameJourney, LeavingAtAnyMomentLeavesNothingBehind)
+{
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"during the opening zoom",
+         [this] {
+             Tap("hintBegin");
+             Wait(0.5f);
+         }},
+        {"after a wrong pick",
+         [this] {
+             Start();
+             Tap(Pictures(false).front());
+         }},
+        {"while the coins fly",
+         [this] {
+             Start();
+             FindAllTargets();
+             AwaitPanel("winPanel");
+             Tap("doubleBtn");
+             Wait(0.3f);
+         }},
+        {"when the time is up",
+         [this] {
+             Start();
+             AwaitPanel("failPanel", 45);
+         }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        SCOPED_TRACE(moment);
+        if (!FindInScene<IMiniGame>())
+            Open("searchCard");
+        reach();
+        LeaveAndExpectPeace();
+        EXPECT_FALSE(Player::Find("ST_StuffItem"));
+        EXPECT_FALSE(Player::Find("ST_ShortHint"));
+    }
 }
 
 TEST_F(SearchGameJourney, FieldZoomsAndPansWithoutPickingAndComesBackIntoView)
