@@ -235,6 +235,25 @@ TEST_F(FurnitureJourney, TakingAFairyOffTheSlideEndsHerCourse)
     EXPECT_EQ(slide->actPoint->LocalPosition(), stoppedAt);
 }
 
+TEST_F(FurnitureJourney, ARoomSwitchOnTheWayOutOfACourseLeavesThePieceOpen)
+{
+    MoveIn(backyard);
+    for (const std::string_view name : {"slide", "divingTower"}) {
+        SCOPED_TRACE(name);
+        const Ref<InterFurniture> piece = Piece(name);
+        DropOn(piece);
+        AwaitLeaving();
+        ASSERT_FALSE(piece->canUseVessel) << "She is still on her way to the exit";
+        Enter(fairyRoom);
+        Enter(backyard);
+        EXPECT_TRUE(piece->canUseVessel);
+        ExpectFairyFree();
+        DropOn(piece);
+        fairy->OutVessel(true);
+        Wait(2);
+    }
+}
+
 TEST_F(FurnitureJourney, SleepIsLongFromTheTenthHatchedFairyOn)
 {
     MoveIn(fairyRoom, 8, 1);
