@@ -10,7 +10,9 @@ void MiniPlayTether::PickUp(Goods& piece)
     const Ref<ScenePlayItem> room = ScenePlayItem::Instance();
     if (!room)
         return;
-    // The very first step of a drag may already lead outside.
+    // The very first step of a drag may already lead outside. A character carries its piece from
+    // room to room, so an area of an earlier pick-up counts for nothing.
+    p0Index = kNoArea;
     EnterAreaAt(piece.object().Position());
     if (room->dragInMiniPar)
         piece.object().SetParent(room->dragInMiniPar);
@@ -31,6 +33,9 @@ Vec3 MiniPlayTether::Confine(Vec3 wanted)
     const Ref<ScenePlayItem> room = ScenePlayItem::Instance();
     if (room)
         EnterAreaAt(wanted);
+    // An area found in another room means nothing in this one.
+    if (room && p0Index >= static_cast<int>(room->miniPlayRange.size()))
+        p0Index = kNoArea;
     if (!room || p0Index == kNoArea) {
         Log("无法确定须限制在哪个范围里"); // there is no telling which area it belongs in
         return wanted;
