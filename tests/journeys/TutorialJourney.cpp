@@ -4,6 +4,7 @@
 #include "foundation/panels/GameUI.h"
 #include "foundation/rooms/DontDestory.h"
 #include "house/furniture/InterFurniture.h"
+#include "platform/native/desktop/SystemAlert.h"
 #include "platform/storage/Preferences.h"
 #include "play/camera/MoveCam.h"
 #include "playtest/CopyHand.h"
@@ -212,7 +213,11 @@ TEST_F(TutorialJourney,
         Tap(button);
     Await("BigMap");
     GameUI::Instance().ShowUI(UIPanelEnum::UI_HintBackFairyRoomBuyEgg);
+    bool answered = false;
+    SystemAlert::Show("Review", "Do you enjoy it?", {"Not now", "Yes!"},
+                      [&answered](int answer) { answered = answer == 0; });
     FollowTheHandUntil([] { return bool(Player::Find("UI_FairyCabin")); });
+    EXPECT_TRUE(answered);
 
     Tap("closeBtn");
     Tap(OnSeat(a1, "fairy_a1"));

@@ -83,16 +83,28 @@ Ref<Object> CoverOf(const HandGuide::Spot& target)
     return {};
 }
 
-/// The buttons that close a panel, the parents' page and the map of games.
-constexpr std::array kWaysOut{"closeBtn", "btnHome", "mapBackBtn"};
+/// The buttons that close a panel, the parents' page, the map of games and an alert, where the
+/// answer that changes nothing comes first.
+constexpr std::array kWaysOut{"closeBtn", "btnHome",   "mapBackBtn",
+                              "noButton", "yesButton", "plainButton"};
 
-/// That of the panel or page which `part` belongs to.
+/// An alert keeps inactive buttons of each kind to copy, so only an active one counts.
+Ref<Object> FindActive(Object& part, std::string_view name)
+{
+    Ref<Object> found;
+    part.Walk(Search::Active, [&](Object& each) {
+        if (!found && each.Name() == name)
+            found = &each;
+    });
+    return found;
+}
+
+/// That of the panel, page or alert which `part` belongs to.
 Ref<Object> CloseButtonFor(Ref<Object> part)
 {
     for (; part && !part->Get<GameUI>(); part = part->Parent()) {
         for (const char* name : kWaysOut) {
-            const Ref<Object> button = part->FindDeep(name);
-            if (button && button->ActiveInTree())
+            if (const Ref<Object> button = FindActive(*part, name))
                 return button;
         }
     }
