@@ -63,7 +63,9 @@ TEST_F(GardenJourney, SowRipenHarvestFeedAndRestart)
         TapAndSettle("FurnGiftBox");
 
     Sow(1, carrot);
-    Wait(3);
+    Wait(0.9f);
+    Shot("garden-sowing");
+    Wait(2.1f);
     EXPECT_TRUE(Player::Find("field1")->Find("plant/carrot/young")->ActiveInTree());
     Wait(15);
     EXPECT_TRUE(Player::Find("field1")->Find("plant/carrot/half")->ActiveInTree());
@@ -75,7 +77,9 @@ TEST_F(GardenJourney, SowRipenHarvestFeedAndRestart)
     TapAndSettle("foodPanelBtn");
     TapAndSettle("field1");
     EXPECT_EQ(ShownCount("carrotSlot"), "0");
-    Wait(4);
+    Wait(1.8f);
+    Shot("garden-harvest");
+    Wait(2.2f);
     EXPECT_EQ(ShownCount("carrotSlot"), "3");
     EXPECT_FALSE(Player::Find("Fp_Food"));
 
