@@ -67,6 +67,20 @@ TEST_F(PlayCornerJourney, TreasureIsDugOutForGood)
     EXPECT_FALSE(treasure->waterLook);
 }
 
+TEST_F(PlayCornerJourney, WhatIsLeftInTheFarCornerIsNotHiddenUnderTheShelfButton)
+{
+    const Ref<Object> button = Await("Open_Btn");
+    const Vec2 corner = Near(CombinRoomBase::Current()->Find("Left"), {0.3f, 0.4f});
+    for (const ObjectOf item : {ObjectOf(Await("guitar")), ObjectOf(rabbit)}) {
+        Bring(item, corner);
+        const Rect left = *player->RectOf(item);
+        EXPECT_FALSE(left.Overlaps(*player->RectOf(button))) << item->Name();
+        Hold(item, Near(item, {3, 1}));
+        EXPECT_GT(player->RectOf(item)->min.x, left.max.x) << item->Name() << " can be taken again";
+        LetGo();
+    }
+}
+
 TEST_F(PlayCornerJourney, FishSwimsHomeFromWhereverItIsLetGo)
 {
     const Ref<Object> pond = Visit("fishPond");

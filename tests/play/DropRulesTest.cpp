@@ -85,7 +85,8 @@ TEST_F(DropRulesTest, ItemFallsToTheGroundInsideTheRoomAndLandsOnceUnlessCaught)
     EXPECT_EQ(landings, 0);
     Wait(0.8f);
     EXPECT_EQ(landings, 1);
-    EXPECT_THAT(toy, StandsAt(-19.5, -3));
+    // Half its width, and a button's, in from the room's left end at -20.
+    EXPECT_THAT(toy, StandsAt(-17.7, -3));
     EXPECT_FLOAT_EQ(toy->object().Position().z, -3);
 
     toy->object().SetPosition(Vec2(0, 1));

@@ -135,7 +135,10 @@ Vec2 MyGlobal::Fit_InScene(Ref<Goods> dropGoods, Vec2 dropPos) const
     if (!leftRange || !rightDownRange)
         return dropPos;
     const Ref<Collider> collider = dropGoods->this_Coll2D();
-    const float margin = collider ? collider->Bounds().Extents().x : 0;
+    // At either end of a room the screen's buttons lie over its edge, and would hide the item for
+    // good: no pan brings it out from under them.
+    constexpr float kClearOfButtons = 1.8f;
+    const float margin = (collider ? collider->Bounds().Extents().x : 0) + kClearOfButtons;
     const Vec2 rightDown = rightDownRange->Position();
     return {Clamp(dropPos.x, leftRange->Position().x + margin, rightDown.x - margin),
             std::max(dropPos.y, rightDown.y)};

@@ -32,7 +32,8 @@ public:
     static EventSystem& eventSystem();
     static Ref<Camera> referenceCamera();
 
-    /// Keeps a drop point within the current room, with space for the item's collider.
+    /// Keeps a drop point within the current room, with space for the item's collider and clear of
+    /// the buttons at its ends.
     Vec2 Fit_InScene(Ref<Goods> dropGoods, Vec2 dropPos) const;
     /// Moves the view down (`positive`) to make space for the character shelf, or back up.
     void MoveY(bool positive, float duration);
