@@ -1,6 +1,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "journeys/PropsJourney.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/bodyparts/CharaHandVessel.h"
 
 namespace dewdrop {
 namespace {
@@ -21,6 +22,16 @@ TEST_F(PlayCornerJourney, RidersFarLegIsHiddenOnlyOnThePony)
     EXPECT_FALSE(leg->ActiveSelf());
     Bring(cat, Near(pony, {0, -2.5f}));
     EXPECT_TRUE(leg->ActiveSelf());
+}
+
+TEST_F(PlayCornerJourney, ASecondClimberTakesTheRopeAndTheFirstDropsInSight)
+{
+    const Ref<Vessel> rope = Await("Vessel_Rope")->Get<Vessel>();
+    Bring(cat, Near(rope, {0.3f, 1.5f}));
+    Bring(rabbit, Near(rope, {0.3f, 1.5f}));
+    EXPECT_THAT(rope->childGoodss(), testing::ElementsAre(rabbit));
+    EXPECT_FALSE(cat->lArm_Hand->isHang || cat->rArm_Hand->isHang);
+    EXPECT_LT(Near(cat).y, Near(rabbit).y - 1) << "on the ground below, in front of the rope";
 }
 
 TEST_F(PlayCornerJourney, CartCarriesItsPassengerToTheEndOfTheRail)
