@@ -1,3 +1,4 @@
+#include "foundation/rooms/DontDestory.h"
 #include "foundation/rooms/ScenePlayItem.h"
 #include "house/kitchen/Cup.h"
 #include "journeys/Journey.h"
@@ -172,6 +173,21 @@ TEST_F(DollhouseJourney, WhatTheChutesTargetRefusesFallsToTheGround)
     const Ref<Goods> chick = Piece("chick");
     EXPECT_EQ(Put(chick, Above("chuteTop")), "");
     EXPECT_NEAR(chick->object().Position().y, -2.8f, 0.1f);
+}
+
+TEST_F(DollhouseJourney, APieceHeldWhileTheRoomChangesCanStillBeDragged)
+{
+    const Ref<Goods> cheese = Piece("cheese");
+    const Vec2 grip = player->PointOn(cheese);
+    player->Down(grip);
+    Step(2);
+    player->Slide(grip + Vec2(0, -60), 0.1f);
+    DontDestory::Instance().LoadSceneFakeAsync(SceneNameType::fairyRoom, true);
+    player->Slide(grip + Vec2(200, -60), 3);
+    player->Up();
+    WaitForRoom(SceneNameType::fairyRoom);
+    Enter(SceneNameType::backyard);
+    EXPECT_TRUE(cheese->object().ActiveInTree());
 }
 
 } // namespace
