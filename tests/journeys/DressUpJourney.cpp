@@ -152,6 +152,20 @@ TEST_F(DressUpJourney, ADroppedFairyIsDressedWhileTheRoomStandsStill)
     EXPECT_TRUE(fox->IsHeld());
 }
 
+TEST_F(DressUpJourney, ATabTappedAsThePanelClosesBuildsNothing)
+{
+    Play(Records::AllOpen({FairyType::a1}));
+    TapWardrobe();
+    // Two fingers lift in one frame: a list that has never been shown starts as its panel goes.
+    player->Down(player->PointOn(Await("wingTab")), 0);
+    player->Down(player->PointOn(Await("backBtn")), 1);
+    Step(2);
+    player->Up(0);
+    player->Up(1);
+    Wait(1);
+    EXPECT_FALSE(Player::Find("UI_DressUpPanel"));
+}
+
 TEST_F(DressUpJourney, ALockOpensForNothingAndTheMannequinGivesHerOwnOutfitBack)
 {
     Play(Records::AllOpen({FairyType::b2}));

@@ -38,7 +38,8 @@ void DU_ClothesContent::Init()
 
 void DU_ClothesContent::Begin()
 {
-    if (!panel)
+    // A list first shown in the frame in which its panel closes has nothing left to show.
+    if (!panel || UI_DressUpPanel::instance() != panel)
         return;
     AddItem("", emptySpr);
     for (const Sprite& preview : preSprs)
