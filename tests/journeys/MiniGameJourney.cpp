@@ -8,6 +8,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Text.h"
 
+#include <random>
+
 namespace dewdrop {
 
 void MiniGameJourney::Open(std::string_view card)
@@ -188,6 +190,28 @@ TEST_F(MiniGameJourney, PickerFramesTheFairyWhoPlaysHoweverFastTheArrowsAreTappe
     EXPECT_FALSE(Player::Find("getCoinRecBtn"));
     LeaveAndExpectPeace();
     EXPECT_TRUE(Player::Find("getCoinRecBtn"));
+}
+
+TEST_F(MiniGameJourney, TapsAnywhereNeverStrandAGame)
+{
+    Play(Records::AllOpen({a1, a3}));
+    std::mt19937 dice(7);
+    for (const std::string_view card : {"jumpCard", "catchCard", "searchCard"}) {
+        SCOPED_TRACE(card);
+        Open(card);
+        const Rect back = *player->RectOf(Player::Find("backBtn"));
+        for (int tap = 0; tap < 400; ++tap) {
+            const Vec2 at(std::uniform_real_distribution<float>(0, 1920)(dice),
+                          std::uniform_real_distribution<float>(0, 1080)(dice));
+            if (!back.Contains(at))
+                player->Tap(at);
+            Wait(std::uniform_real_distribution<float>(0, 0.4f)(dice));
+        }
+        Shot(fmt::format("random_{}", card));
+        EXPECT_TRUE(FindInScene<IMiniGame>());
+        EXPECT_LE(LoopsPlaying(), 2);
+        LeaveAndExpectPeace();
+    }
 }
 
 TEST_F(MiniGameJourney, PickerWithoutFairiesCanOnlyBeClosed)
