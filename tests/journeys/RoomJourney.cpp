@@ -183,6 +183,26 @@ TEST_F(RoomJourney, ASwitchThatStopsAFairyOnHerWayIntoTheDoorLeavesTouchOn)
     EXPECT_TRUE(Player::Find("fairy_a1"));
 }
 
+TEST_F(RoomJourney, AFairyWhoIsHeldAsTheRoomIsLeftStaysInHerRoom)
+{
+    Play();
+    const Ref<Fairy> fairy = FindInScene<Fairy>();
+    const Vec2 grip = player->PointOn(fairy->object());
+    player->Down(grip, 0);
+    Step(5);
+    player->Move(grip + Vec2(60, 0), 0);
+    Step(5);
+    ASSERT_TRUE(fairy->IsHeld());
+    player->Tap(player->PointOn(Await("backBtn")), 1);
+    WaitForRoom(startGame);
+    player->Up(0);
+    Step(5);
+
+    Tap("enterBtn");
+    WaitForRoom(fairyRoom);
+    EXPECT_TRUE(Player::Find("fairy_a1"));
+}
+
 TEST_F(RoomJourney, TwoFingersOnOnePieceOfLitterEarnOneCoin)
 {
     SavedRecord().ownedFairys.clear();

@@ -151,6 +151,8 @@ void CombinRoomBase::LetInThrough(Ref<RoomDoor> door, FairyType fairyType)
 
 void CombinRoomBase::OnStartLoading()
 {
+    // Whatever a finger still holds would otherwise be let go in the next room, and stay there.
+    ForceUpAllFinger();
     for (const Ref<InterFurniture>& piece : MyGlobal::Instance().nowActiveFurnitures) {
         if (piece && !piece->childGoodss().empty())
             piece->onChildRemovedFin.Add(piece.get(), &InterFurniture::StopPurpos_outVessel);
