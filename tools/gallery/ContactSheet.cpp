@@ -11,7 +11,7 @@ namespace {
 constexpr float kGap = 8;
 constexpr float kLabelHeight = 22;
 constexpr float kNarrowestCell = 130;
-constexpr Vec2 kLargestPicture{ContactSheet::kWidth / 2 - 2 * kGap, 620};
+constexpr Vec2 kLargestPicture{float(ContactSheet::kWidth) / 2 - 2 * kGap, 620};
 constexpr float kPivotArm = 11;
 constexpr Color kInk{0.36f, 0.25f, 0.4f, 1};
 constexpr Color kPivotInk{1, 0, 0.2f, 0.8f};

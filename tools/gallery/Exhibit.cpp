@@ -127,7 +127,9 @@ TexturePtr PictureFamily(const Request& request, Player& player)
     for (const FairyType type : EnumValues<FairyType>()) {
         if (type == FairyType::none)
             continue;
-        const Vec2 place(float(index % kColumns) * kCell.x, -float(index / kColumns) * kCell.y);
+        const int row = index / kColumns;
+        const int column = index % kColumns;
+        const Vec2 place(float(column) * kCell.x, -float(row) * kCell.y);
         ++index;
         const Ref<Object> cell = Object::Create(std::string(EnumName(type)), family);
         cell->SetLocalPosition(place);

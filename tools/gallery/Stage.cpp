@@ -174,7 +174,7 @@ void Stage::Film(const std::function<void()>& start, float seconds, ContactSheet
     });
     const Rect view = Padded(*reach);
     const int columns = std::min(count, view.Size().x > view.Size().y * 1.3f ? 4 : kUsualFrames);
-    const float width = float(ContactSheet::kWidth / columns) - kFramePadding;
+    const float width = float(ContactSheet::kWidth) / float(columns) - kFramePadding;
     eachFrame([&](float time) {
         const TexturePtr picture = Capture(view, std::min(kPixelsPerUnit, width / view.Size().x));
         sheet.Add(Sprite::FromTexture(picture, -view.min / view.Size()),
