@@ -14,7 +14,7 @@ class FairyRoom;
 class FurnGiftBox;
 class HandGuide;
 class NoobMaskImg;
-class UI_FairyCabin;
+class UIBase;
 
 /// The first-run tutorial. It narrows the game down and leads the child to five saved milestones:
 /// the first egg, the first furniture, the second egg, the machine, and the backyard.
@@ -55,7 +55,8 @@ private:
     void OnOpenedAFurnGift();
     Routine FetchSecondEgg();
     void HintClickFairyBtn();
-    void OnShowUI(const UI_FairyCabin& cabin);
+    /// Lets only the second egg's lock in the cabin be pressed. Other panels are let be.
+    void OnShowUI(Ref<UIBase> panel);
     void OnHideUI();
     Ref<FurnGiftBox> OnHatchedFairyCompleted_2();
     Routine OnCreatEggFin();

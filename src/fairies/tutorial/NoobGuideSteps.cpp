@@ -149,10 +149,13 @@ Routine NoobGuideCtrl::FetchSecondEgg()
     while (!FairyFamily::IsOwned(kSecondFairy)) {
         co_await InFairyRoom();
         HintClickFairyBtn();
+        // The mask goes up as the cabin opens, before a finger that follows can reach into it.
+        MyEvent::Instance().onShowedUI.Add(this, &NoobGuideCtrl::OnShowUI);
         co_await Until([] { return bool(UI_FairyCabin::instance()); });
+        MyEvent::Instance().onShowedUI.Remove(this, &NoobGuideCtrl::OnShowUI);
 
         const Ref<UI_FairyCabin> cabin = UI_FairyCabin::instance();
-        OnShowUI(*cabin);
+        OnShowUI(cabin);
         // Another finger may have pressed the back button just as the cabin opened.
         co_await Until([cabin] { return !cabin || DontDestory::Instance().IsSwitching(); });
         GameUI::Instance().HideUI(cabin);
@@ -168,9 +171,12 @@ void NoobGuideCtrl::HintClickFairyBtn()
     hand->StartClickHint({fairyBtn});
 }
 
-void NoobGuideCtrl::OnShowUI(const UI_FairyCabin& cabin)
+void NoobGuideCtrl::OnShowUI(Ref<UIBase> panel)
 {
-    Object& seat = cabin.SeatOf(kSecondFairy)->object();
+    const Ref<UI_FairyCabin> cabin = panel.As<UI_FairyCabin>();
+    if (!cabin)
+        return;
+    Object& seat = cabin->SeatOf(kSecondFairy)->object();
     ShowUIMask();
     noobMask->executeRectTf = RectTransform::Of(seat.FindDeep("uiHandle"));
     hand->StartClickHint({seat, kOnSeat});
