@@ -131,6 +131,7 @@ void HandGuide::StartDragHint(Spot from, Spot to)
 {
     PutAway();
     target = from;
+    dragEnd = to;
     dragHintCoro = StartRoutine(ShowDrag(to));
 }
 
@@ -138,6 +139,7 @@ void HandGuide::PutAway()
 {
     SendBack();
     target = {};
+    dragEnd = {};
     EndDragHint();
     hintHand->StopClickHint();
     hintHand->SetActive(false);
@@ -205,6 +207,8 @@ bool HandGuide::ClearTheView()
     // What is drawn in front is also touched first.
     ChangeOrder(*target.object, kStandingOrder, kForwardOrder);
     MakeWay(x);
+    if (dragEnd.object)
+        MakeWay(dragEnd.Position().x);
 
     const bool isSeen = std::abs(x - CameraObject().Position().x) <
                         SceneProperty::Instance().HalfScreenWidth_World() - kViewMargin;

@@ -47,6 +47,8 @@ private:
 
     Ref<HintHand> hintHand;
     Spot target;
+    /// Where a drag that is shown ends.
+    Spot dragEnd;
     /// From the target to the fingertip, while a drag is shown.
     Vec2 dragged{0};
     bool isBetweenDrags = false;

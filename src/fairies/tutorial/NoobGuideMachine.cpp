@@ -20,6 +20,9 @@ constexpr float kPauseBeforeHint = 1;
 constexpr float kCatnapSeconds = 3;
 /// A fairy who has strayed further starts her way back from here, which is still off the screen.
 constexpr float kLongestWayBack = 5.5f;
+/// A fairy nearer to her stand would hide it, and leave the hand hardly a way to show.
+constexpr float kRoomToDrag = 2.5f;
+constexpr float kStepAside = 3.2f;
 
 /// A fairy, and the stand that she belongs on.
 struct Move {
@@ -67,18 +70,36 @@ bool IsInView(const Object& object)
     return HandGuide::IntoView(object.Position().x) == object.Position().x;
 }
 
+/// Where she can wait for the child: in view, and clear of her stand.
+float WaitingX(float feet, float stand)
+{
+    const float x = HandGuide::IntoView(feet);
+    if (std::abs(x - stand) >= kRoomToDrag)
+        return x;
+    const float side = x < stand ? -1.f : 1.f;
+    const float aside = HandGuide::IntoView(stand + side * kStepAside);
+    // Where the screen ends on her side, the other side.
+    return std::abs(aside - stand) >= kRoomToDrag ? aside
+                                                  : HandGuide::IntoView(stand - side * kStepAside);
+}
+
 /// Has her stand still where the child can take her. False while she is still on her way there.
-bool HoldInView(Ref<Fairy> fairy)
+bool HoldInView(Ref<Fairy> fairy, const Object& stand)
 {
     fairy->StopPurposeAndNav();
-    if (IsInView(fairy->object()))
-        return true;
     const Vec3 feet = fairy->object().Position();
-    const float x = HandGuide::IntoView(feet.x);
+    const float x = WaitingX(feet.x, stand.Position().x);
+    if (x == feet.x)
+        return true;
+    const CallBack<> pose{fairy, [fairy] { fairy->GetNextAct(FairyPurposeType::makePos); }};
+    if (IsInView(fairy->object())) {
+        fairy->StartNav({x, feet.y, feet.z}, pose);
+        return false;
+    }
+    const float edge = HandGuide::IntoView(feet.x);
     fairy->object().SetPosition(
-        Vec2(Clamp(feet.x, x - kLongestWayBack, x + kLongestWayBack), feet.y));
-    fairy->StartNav({x + std::copysign(1.f, x - feet.x), feet.y, feet.z},
-                    {fairy, [fairy] { fairy->GetNextAct(FairyPurposeType::makePos); }});
+        Vec2(Clamp(feet.x, edge - kLongestWayBack, edge + kLongestWayBack), feet.y));
+    fairy->StartNav({edge + std::copysign(1.f, edge - feet.x), feet.y, feet.z}, pose);
     return false;
 }
 
@@ -122,7 +143,7 @@ Routine NoobGuideCtrl::StartHintInCombinMachine()
     }
     if (!std::ranges::all_of(kStands, [&](auto name) { return IsInView(*base->FindDeep(name)); }))
         co_await hand->GlideCameraTo(base->Position().x);
-    if (NextMove(*base) != move || !HoldInView(move->fairy))
+    if (NextMove(*base) != move || !HoldInView(move->fairy, move->stand->object()))
         co_return;
 
     hand->StartDragHint({move->fairy->object(), kOnFairy}, {move->stand->object(), kOnFairy});
