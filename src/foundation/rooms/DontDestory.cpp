@@ -59,7 +59,7 @@ void DontDestory::EnableScene(SceneNameType sceneName)
         if (root && room != SceneNameType::Loading)
             root->SetActive(false);
     }
-    global.ActiveScene_Enum = sceneName;
+    global.EnterRoom(sceneName);
     if (const Ref<Object> root = global.ActiveScene_Tf())
         root->SetActive(true);
 }

@@ -89,15 +89,26 @@ void MyGlobal::OnLoadSceneDone(SceneNameType room)
     if (room == SceneNameType::startGame)
         EnsureTitleMusic();
 
-    const Ref<Object> root = ActiveScene_Tf();
-    leftRange = root ? root->Find("Left") : nullptr;
-    rightDownRange = root ? root->Find("Right") : nullptr;
+    FindRoomEnds();
     // By the end of the frame the camera pan has heard of the new room's path.
     RoutineUtils::DelayEndFrameCall(this, [] { SceneProperty::Instance().SetCamPosX(0); });
 
     if (room == SceneNameType::fairyRoom)
         RoomVisit::CountFairyRoomVisit();
     RoomVisit::Report(DontDestory::Instance().lastSceneName, room);
+}
+
+void MyGlobal::EnterRoom(SceneNameType room)
+{
+    ActiveScene_Enum = room;
+    FindRoomEnds();
+}
+
+void MyGlobal::FindRoomEnds()
+{
+    const Ref<Object> root = ActiveScene_Tf();
+    leftRange = root ? root->Find("Left") : nullptr;
+    rightDownRange = root ? root->Find("Right") : nullptr;
 }
 
 Ref<Object> MyGlobal::ActiveScene_Tf() const

@@ -26,6 +26,9 @@ public:
 
     /// The current room's root.
     Ref<Object> ActiveScene_Tf() const;
+    /// Makes `room` the current one, with its ends: what drops or walks in its first frames, before
+    /// the room hears of its arrival, is kept within it and not within the room that was left.
+    void EnterRoom(SceneNameType room);
     std::vector<Ref<Fairy>>& nowActiveFairys() { return allFairyDic[ActiveScene_Enum]; }
     /// The living fairies of every room.
     std::vector<Ref<Fairy>> allFairys() const;
@@ -76,6 +79,7 @@ private:
     Routine SetUpScene();
     Routine AnnounceFirstRoom();
     void OnLoadSceneDone(SceneNameType room);
+    void FindRoomEnds();
 
     /// The rooms that stand in the scene from the start.
     std::vector<Ref<Object>> sceneObj;

@@ -126,6 +126,29 @@ TEST_F(RoomSwitchTest, RequestDuringASwitchChangesNothing)
     EXPECT_EQ(log.size(), 6u);
 }
 
+// What drops or walks in the new room before it hears of its arrival is kept between its own ends:
+// those of the title would leave it beyond them, where no pan reaches.
+TEST_F(RoomSwitchTest, TheNewRoomsEndsHoldFromTheFrameItIsShown)
+{
+    Open(R"({
+        "components": {"MyGlobal": {"sceneObj": ["fairyRoom", "startGame"]}},
+        "children": [
+          {"name": "fairyRoom", "active": false, "children": [
+            {"name": "Left", "position": [-26, -5]}, {"name": "Right", "position": [30, -5]}]},
+          {"name": "startGame", "children": [
+            {"name": "Left", "position": [-9, -5]}, {"name": "Right", "position": [9, -5]}]}]})");
+    const MyGlobal& global = MyGlobal::Instance();
+    std::vector<std::string> ends;
+    MyEvent::Instance().onEnableScene.Add(AppOwner(), [&](SceneNameType) {
+        ends.push_back(fmt::format("{} {}", global.leftRange->Position().x,
+                                   global.rightDownRange->Position().x));
+    });
+
+    Go(fairyRoom, true);
+    Go(None, false);
+    EXPECT_THAT(ends, ElementsAre("-26 30", "-9 9"));
+}
+
 TEST_F(RoomSwitchTest, RoomIsLoadedOnceAndKept)
 {
     OpenWithRoomFiles();
