@@ -1,6 +1,11 @@
 #include "fairies/FairyPlay.h"
 #include "fairies/eggs/FairyEgg.h"
+#include "fairies/eggs/FairyFamily.h"
 #include "fairies/eggs/FairyRoom.h"
+#include "fairies/pet/Fairy.h"
+#include "foundation/rooms/DontDestory.h"
+#include "play/holders/Vessel.h"
+#include "play/touch/TouchFrame.h"
 
 namespace dewdrop {
 namespace {
@@ -49,6 +54,23 @@ TEST_F(FairyJourney, TwoFairiesMakeAThirdWhoMovesToTheBackyardAndIsThereAfterARe
     Enter(SceneNameType::backyard);
     EXPECT_EQ(Player::FindAll("Fairy").size(), 1u);
     EXPECT_TRUE(FairyOf(a6));
+}
+
+TEST_F(FairyJourney, APairThatLandsOnTheMachineAsTheRoomIsLeftLocksNothing)
+{
+    Play(Records::TutorialDone({a1, a2}));
+    PutOnStand(a1, "lStand");
+    const Ref<Vessel> stand = Await("rStand")->Get<Vessel>();
+    stand->onChildAddedFin.Add(stand.get(), [](Ref<Goods>) {
+        DontDestory::Instance().LoadSceneFakeAsync(SceneNameType::None, false);
+    });
+    PutOnStand(a2, "rStand");
+    WaitForRoom(SceneNameType::startGame);
+    EXPECT_TRUE(TouchFrame::Instance().allTouchCanUse);
+    Tap("enterBtn");
+    WaitForRoom(SceneNameType::fairyRoom);
+    EXPECT_FALSE(FairyFamily::IsOwned(a6));
+    EXPECT_TRUE(FairyOf(a1) && FairyOf(a2));
 }
 
 } // namespace

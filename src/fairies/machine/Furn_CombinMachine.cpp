@@ -7,6 +7,7 @@
 #include "foundation/analytics/MyFlurry.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/core/MyEvent.h"
+#include "foundation/rooms/DontDestory.h"
 #include "foundation/tools/FindHelper.h"
 #include "foundation/tools/RoutineUtils.h"
 #include "platform/render/ColorTween.h"
@@ -182,8 +183,15 @@ Routine Furn_CombinMachine::CreatEgg(OwnedFairyDetail egg)
     creatEggEff->SetActive(true);
     co_await Seconds(kWorkSeconds);
 
-    GetInParent<FairyRoom>()->CombinMachineCreatEgg(egg, {this, &Furn_CombinMachine::OnFullCover});
     isCreatingEgg = false;
+    // Left behind the loading overlay, the room could not show the egg, and every touch would stay
+    // locked. The pair has been taken off the stands by the switch, and can try again.
+    if (!IsLive() || DontDestory::Instance().IsSwitching()) {
+        creatEggEff->SetActive(false);
+        UnlockInput();
+        co_return;
+    }
+    GetInParent<FairyRoom>()->CombinMachineCreatEgg(egg, {this, &Furn_CombinMachine::OnFullCover});
 }
 
 void Furn_CombinMachine::OnFullCover()
