@@ -31,6 +31,8 @@ void CopyFromPage(const Texture& page, IVec2 corner, Texture& copy)
             std::copy_n(&row[AtlasLevelBytes(corner.x, 1, 0)], rowBytes,
                         &copy.Bytes()[y * rowBytes]);
     }
+    if (reader.IsDamaged())
+        PageReader::ReportDamage(page.PageFile());
     MakeAlphaStraight(copy.Bytes());
 }
 

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -16,21 +17,15 @@ namespace {
 /// About half of the memory that the whole game may take.
 constexpr std::size_t kPageBudget = std::size_t{170} << 20;
 constexpr int kStripRows = 64;
+/// Pages being unpacked at one time, each of which holds all its texels.
+constexpr std::size_t kUnpackingAtOnce = 2;
 
-void UploadPage(const Texture& page)
+/// Also when it was left to run on the thread that asks for its result, for want of a thread.
+template <class T>
+bool IsReady(const std::future<T>& future)
 {
-    glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, page.Width(), page.Height());
-    PageReader reader(page.PageFile());
-    std::vector<std::uint8_t> strip(AtlasLevelBytes(page.Width(), kStripRows, 0));
-    for (int level = 0; level < kAtlasLevels; ++level) {
-        const IVec2 size = page.Size() >> level;
-        for (int y = 0; y < size.y; y += kStripRows) {
-            const int rows = std::min(kStripRows, size.y - y);
-            reader.Read(std::span(strip).first(AtlasLevelBytes(size.x, rows, 0)));
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            strip.data());
-        }
-    }
+    return future.valid() &&
+           future.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 /// Works on two channels at once and without a branch, since a stroke of paint may have most of a
@@ -103,6 +98,15 @@ void GlTextures::StartFrame()
             glDeleteTextures(1, &entry.second.name);
         return gone;
     });
+    // Waiting for a page that nobody wants any more would stall the frame.
+    std::erase_if(unpacking, [](const Unpacking& next) {
+        return next.page.expired() && (!next.texels.valid() || IsReady(next.texels));
+    });
+    StartUnpacking();
+    for (const Unpacking& next : unpacking) {
+        if (const TexturePtr page = next.page.lock(); page && IsReady(next.texels))
+            return Bind(page.get());
+    }
 }
 
 void GlTextures::Bind(Texture* wanted)
@@ -124,9 +128,7 @@ void GlTextures::Bind(Texture* wanted)
     if (texture.IsAtlasPage()) {
         if (!isNew)
             return;
-        MakeRoomFor(AtlasPageBytes(texture.Width(), texture.Height()));
-        copy.pageBytes = AtlasPageBytes(texture.Width(), texture.Height());
-        return UploadPage(texture);
+        return UploadPage(texture, copy, TakeUnpacking(texture));
     }
     if (isNew)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
@@ -137,24 +139,103 @@ void GlTextures::Bind(Texture* wanted)
 
 void GlTextures::Preload(Texture& page)
 {
-    std::size_t bytes = AtlasPageBytes(page.Width(), page.Height());
-    for (const auto& [texture, copy] : copies)
-        bytes += copy.pageBytes;
-    if (bytes <= kPageBudget)
-        Bind(&page);
+    if (PageBytes() + AtlasPageBytes(page.Width(), page.Height()) <= kPageBudget)
+        Ask(page);
 }
 
 void GlTextures::KeepReady(std::span<Texture* const> wanted)
 {
-    Texture* missing = nullptr;
     for (Texture* texture : wanted) {
         if (const auto kept = copies.find(texture); kept != copies.end())
             kept->second.lastFrame = frame;
         else if (texture && texture->IsAtlasPage())
-            missing = texture;
+            Ask(*texture);
     }
-    if (missing)
-        Bind(missing);
+}
+
+GlTextures::Unpacking* GlTextures::FindUnpacking(const Texture& page)
+{
+    const auto found = std::ranges::find_if(
+        unpacking, [&](const Unpacking& next) { return next.page.lock().get() == &page; });
+    return found == unpacking.end() ? nullptr : &*found;
+}
+
+void GlTextures::Ask(Texture& page)
+{
+    if (!copies.contains(&page) && !FindUnpacking(page))
+        unpacking.push_back({page.weak_from_this(), {}});
+    StartUnpacking();
+}
+
+std::future<GlTextures::Unpacked> GlTextures::Unpack(const Texture& page)
+{
+    const auto work = [file = page.PageFile(),
+                       bytes = AtlasPageBytes(page.Width(), page.Height())] {
+        Unpacked unpacked;
+        unpacked.texels.resize(bytes);
+        PageReader reader(file);
+        reader.Read(unpacked.texels);
+        unpacked.damaged = reader.IsDamaged();
+        return unpacked;
+    };
+    return std::async(std::launch::async | std::launch::deferred, work);
+}
+
+void GlTextures::StartUnpacking()
+{
+    auto running = static_cast<std::size_t>(std::ranges::count_if(
+        unpacking, [](const Unpacking& next) { return next.texels.valid(); }));
+    for (Unpacking& next : unpacking) {
+        if (running == kUnpackingAtOnce)
+            return;
+        if (const TexturePtr page = next.page.lock(); page && !next.texels.valid()) {
+            next.texels = Unpack(*page);
+            ++running;
+        }
+    }
+}
+
+std::future<GlTextures::Unpacked> GlTextures::TakeUnpacking(const Texture& page)
+{
+    std::future<Unpacked> texels;
+    if (Unpacking* found = FindUnpacking(page)) {
+        texels = std::move(found->texels);
+        unpacking.erase(unpacking.begin() + (found - unpacking.data()));
+    }
+    if (!texels.valid())
+        texels = Unpack(page);
+    StartUnpacking();
+    return texels;
+}
+
+void GlTextures::UploadPage(const Texture& page, Copy& copy, std::future<Unpacked> texels)
+{
+    copy.pageBytes = AtlasPageBytes(page.Width(), page.Height());
+    MakeRoomFor(copy.pageBytes);
+    // Software GL takes a while to set the memory aside, in which the worker goes on unpacking.
+    glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, page.Width(), page.Height());
+    const Unpacked unpacked = texels.get();
+    if (unpacked.damaged)
+        PageReader::ReportDamage(page.PageFile());
+    std::size_t offset = 0;
+    for (int level = 0; level < kAtlasLevels; ++level) {
+        const IVec2 size = page.Size() >> level;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &unpacked.texels[offset]);
+        offset += AtlasLevelBytes(page.Width(), page.Height(), level);
+    }
+}
+
+std::size_t GlTextures::PageBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [texture, copy] : copies)
+        bytes += copy.pageBytes;
+    for (const Unpacking& next : unpacking) {
+        if (const TexturePtr page = next.page.lock())
+            bytes += AtlasPageBytes(page->Width(), page->Height());
+    }
+    return bytes;
 }
 
 void GlTextures::MakeRoomFor(std::size_t bytes)
