@@ -86,9 +86,13 @@ void Watchdog::CheckAtRest()
             Breach("the position of \"{}\" is no number", object.Path());
         if (const auto item = object.Get<TouchItem>(); item && item->FingerID != kNoFinger)
             Breach("\"{}\" is held by a finger that has left", object.Path());
-        if (const auto item = object.Get<Goods>(); item && IsOutOfReach(*item))
-            Breach("\"{}\" is out of reach at {}, {}", object.Path(), object.Position().x,
-                   object.Position().y);
+        if (const auto item = object.Get<Goods>(); item && IsOutOfReach(*item)) {
+            const MyGlobal& global = MyGlobal::Instance();
+            Breach("\"{}\" is out of reach at {}, {}, with \"{}\" at {} and \"{}\" at {}",
+                   object.Path(), object.Position().x, object.Position().y,
+                   global.leftRange->Path(), global.leftRange->Position().x,
+                   global.rightDownRange->Path(), global.rightDownRange->Position().x);
+        }
     });
 
     std::set<FairyType> met;
