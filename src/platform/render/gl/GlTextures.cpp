@@ -153,6 +153,17 @@ void GlTextures::KeepReady(std::span<Texture* const> wanted)
     }
 }
 
+void GlTextures::Expect(Texture* texture)
+{
+    if (!texture || !texture->IsAtlasPage() || copies.contains(texture))
+        return;
+    Unpacking* found = FindUnpacking(*texture);
+    if (!found)
+        found = &unpacking.emplace_back(Unpacking{texture->weak_from_this(), {}});
+    if (!found->texels.valid())
+        found->texels = Unpack(*texture);
+}
+
 GlTextures::Unpacking* GlTextures::FindUnpacking(const Texture& page)
 {
     const auto found = std::ranges::find_if(

@@ -25,6 +25,9 @@ public:
     /// Keeps the pages among these, and brings in those that are missing. Done each frame for what
     /// a loading screen hides, this spares the frame in which it lifts.
     void KeepReady(std::span<Texture* const> wanted);
+    /// Starts unpacking a new page that is about to be drawn, so that the pages first drawn in one
+    /// frame are unpacked side by side.
+    void Expect(Texture* texture);
     /// Also brings in a page that has been unpacked meanwhile.
     void StartFrame();
 
