@@ -98,8 +98,6 @@ void GlDevice::Draw(const DrawList& list)
     }
     Upload(list);
     textures.KeepReady(list.Covered());
-    for (const Batch& batch : list.Batches())
-        textures.Expect(batch.state.texture);
 
     std::optional<int> maskSet;
     for (std::size_t index = 0; index < list.Batches().size(); ++index) {

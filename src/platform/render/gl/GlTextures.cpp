@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
 
 namespace dewdrop {
@@ -17,16 +18,8 @@ namespace {
 /// About half of the memory that the whole game may take.
 constexpr std::size_t kPageBudget = std::size_t{170} << 20;
 constexpr int kStripRows = 64;
-/// Pages being unpacked at one time, each of which holds all its texels.
-constexpr std::size_t kUnpackingAtOnce = 2;
-
-/// Also when it was left to run on the thread that asks for its result, for want of a thread.
-template <class T>
-bool IsReady(const std::future<T>& future)
-{
-    return future.valid() &&
-           future.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
-}
+/// A page asked for ahead comes in over three frames: its memory, then half of it, then the rest.
+constexpr int kStripsAFrame = 24;
 
 /// Works on two channels at once and without a branch, since a stroke of paint may have most of a
 /// canvas uploaded in each frame.
@@ -98,14 +91,27 @@ void GlTextures::StartFrame()
             glDeleteTextures(1, &entry.second.name);
         return gone;
     });
-    // Waiting for a page that nobody wants any more would stall the frame.
-    std::erase_if(unpacking, [](const Unpacking& next) {
-        return next.page.expired() && (!next.texels.valid() || IsReady(next.texels));
+    std::erase_if(asked, [this](const std::weak_ptr<Texture>& entry) {
+        const TexturePtr page = entry.lock();
+        const auto copy = page ? copies.find(page.get()) : copies.end();
+        return !page || (copy != copies.end() && !copy->second.reader);
     });
-    StartUnpacking();
-    for (const Unpacking& next : unpacking) {
-        if (const TexturePtr page = next.page.lock(); page && IsReady(next.texels))
-            return Bind(page.get());
+    if (asked.empty())
+        return;
+    const TexturePtr next = asked.front().lock();
+    if (const auto copy = copies.find(next.get()); copy != copies.end()) {
+        copy->second.lastFrame = frame;
+        glBindTexture(GL_TEXTURE_2D, copy->second.name);
+        UploadStrips(*next, copy->second, kStripsAFrame);
+    } else {
+        Copy& made = copies[next.get()];
+        made.lastFrame = frame;
+        glGenTextures(1, &made.name);
+        glBindTexture(GL_TEXTURE_2D, made.name);
+        made.original = next;
+        made.filterMode = next->filterMode;
+        SetSampling(next->filterMode);
+        StartPage(*next, made);
     }
 }
 
@@ -126,9 +132,11 @@ void GlTextures::Bind(Texture* wanted)
         texture.Apply();
     }
     if (texture.IsAtlasPage()) {
-        if (!isNew)
-            return;
-        return UploadPage(texture, copy, TakeUnpacking(texture));
+        if (isNew)
+            StartPage(texture, copy);
+        if (copy.reader)
+            UploadStrips(texture, copy, INT_MAX);
+        return;
     }
     if (isNew)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
@@ -139,7 +147,14 @@ void GlTextures::Bind(Texture* wanted)
 
 void GlTextures::Preload(Texture& page)
 {
-    if (PageBytes() + AtlasPageBytes(page.Width(), page.Height()) <= kPageBudget)
+    std::size_t bytes = AtlasPageBytes(page.Width(), page.Height());
+    for (const auto& [texture, copy] : copies)
+        bytes += copy.pageBytes;
+    for (const std::weak_ptr<Texture>& entry : asked) {
+        if (const TexturePtr waiting = entry.lock(); waiting && !copies.contains(waiting.get()))
+            bytes += AtlasPageBytes(waiting->Width(), waiting->Height());
+    }
+    if (bytes <= kPageBudget)
         Ask(page);
 }
 
@@ -153,100 +168,45 @@ void GlTextures::KeepReady(std::span<Texture* const> wanted)
     }
 }
 
-void GlTextures::Expect(Texture* texture)
-{
-    if (!texture || !texture->IsAtlasPage() || copies.contains(texture))
-        return;
-    Unpacking* found = FindUnpacking(*texture);
-    if (!found)
-        found = &unpacking.emplace_back(Unpacking{texture->weak_from_this(), {}});
-    if (!found->texels.valid())
-        found->texels = Unpack(*texture);
-}
-
-GlTextures::Unpacking* GlTextures::FindUnpacking(const Texture& page)
-{
-    const auto found = std::ranges::find_if(
-        unpacking, [&](const Unpacking& next) { return next.page.lock().get() == &page; });
-    return found == unpacking.end() ? nullptr : &*found;
-}
-
 void GlTextures::Ask(Texture& page)
 {
-    if (!copies.contains(&page) && !FindUnpacking(page))
-        unpacking.push_back({page.weak_from_this(), {}});
-    StartUnpacking();
-}
-
-std::future<GlTextures::Unpacked> GlTextures::Unpack(const Texture& page)
-{
-    const auto work = [file = page.PageFile(),
-                       bytes = AtlasPageBytes(page.Width(), page.Height())] {
-        Unpacked unpacked;
-        unpacked.texels.resize(bytes);
-        PageReader reader(file);
-        reader.Read(unpacked.texels);
-        unpacked.damaged = reader.IsDamaged();
-        return unpacked;
+    const auto same = [&](const std::weak_ptr<Texture>& entry) {
+        return entry.lock().get() == &page;
     };
-    return std::async(std::launch::async | std::launch::deferred, work);
+    if (!copies.contains(&page) && std::ranges::none_of(asked, same))
+        asked.push_back(page.weak_from_this());
 }
 
-void GlTextures::StartUnpacking()
-{
-    auto running = static_cast<std::size_t>(std::ranges::count_if(
-        unpacking, [](const Unpacking& next) { return next.texels.valid(); }));
-    for (Unpacking& next : unpacking) {
-        if (running == kUnpackingAtOnce)
-            return;
-        if (const TexturePtr page = next.page.lock(); page && !next.texels.valid()) {
-            next.texels = Unpack(*page);
-            ++running;
-        }
-    }
-}
-
-std::future<GlTextures::Unpacked> GlTextures::TakeUnpacking(const Texture& page)
-{
-    std::future<Unpacked> texels;
-    if (Unpacking* found = FindUnpacking(page)) {
-        texels = std::move(found->texels);
-        unpacking.erase(unpacking.begin() + (found - unpacking.data()));
-    }
-    if (!texels.valid())
-        texels = Unpack(page);
-    StartUnpacking();
-    return texels;
-}
-
-void GlTextures::UploadPage(const Texture& page, Copy& copy, std::future<Unpacked> texels)
+void GlTextures::StartPage(const Texture& page, Copy& copy)
 {
     copy.pageBytes = AtlasPageBytes(page.Width(), page.Height());
     MakeRoomFor(copy.pageBytes);
-    // Software GL takes a while to set the memory aside, in which the worker goes on unpacking.
     glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, page.Width(), page.Height());
-    const Unpacked unpacked = texels.get();
-    if (unpacked.damaged)
-        PageReader::ReportDamage(page.PageFile());
-    std::size_t offset = 0;
-    for (int level = 0; level < kAtlasLevels; ++level) {
-        const IVec2 size = page.Size() >> level;
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &unpacked.texels[offset]);
-        offset += AtlasLevelBytes(page.Width(), page.Height(), level);
-    }
+    copy.reader = std::make_shared<PageReader>(page.PageFile());
+    copy.level = 0;
+    copy.row = 0;
 }
 
-std::size_t GlTextures::PageBytes() const
+void GlTextures::UploadStrips(const Texture& page, Copy& copy, int strips)
 {
-    std::size_t bytes = 0;
-    for (const auto& [texture, copy] : copies)
-        bytes += copy.pageBytes;
-    for (const Unpacking& next : unpacking) {
-        if (const TexturePtr page = next.page.lock())
-            bytes += AtlasPageBytes(page->Width(), page->Height());
+    strip.resize(AtlasLevelBytes(page.Width(), kStripRows, 0));
+    for (; strips > 0 && copy.level < kAtlasLevels; --strips) {
+        const IVec2 size = page.Size() >> copy.level;
+        const int rows = std::min(kStripRows, size.y - copy.row);
+        copy.reader->Read(std::span(strip).first(AtlasLevelBytes(size.x, rows, 0)));
+        glTexSubImage2D(GL_TEXTURE_2D, copy.level, 0, copy.row, size.x, rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, strip.data());
+        copy.row += rows;
+        if (copy.row == size.y) {
+            ++copy.level;
+            copy.row = 0;
+        }
     }
-    return bytes;
+    if (copy.level < kAtlasLevels)
+        return;
+    if (copy.reader->IsDamaged())
+        PageReader::ReportDamage(page.PageFile());
+    copy.reader = nullptr;
 }
 
 void GlTextures::MakeRoomFor(std::size_t bytes)

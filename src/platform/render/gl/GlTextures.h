@@ -1,16 +1,16 @@
 #pragma once
 
 #include "platform/render/Texture.h"
+#include "platform/render/atlas/PageReader.h"
 
-#include <future>
 #include <unordered_map>
 
 namespace dewdrop {
 
 /// The GL copies of textures: made when first drawn, and dropped with their originals. Atlas pages
-/// also make way for others, least recently drawn first, when there are too many. A page is
-/// unpacked on a worker thread; one asked for ahead of its use reaches GL at the start of a later
-/// frame, at most one a frame, and one that is drawn first is waited for.
+/// also make way for others, least recently drawn first, when there are too many. A page asked for
+/// ahead of its use comes in over a few frames, so that none of them stalls; one that is drawn
+/// before it is whole is finished then.
 class GlTextures {
 public:
     GlTextures();
@@ -25,10 +25,7 @@ public:
     /// Keeps the pages among these, and brings in those that are missing. Done each frame for what
     /// a loading screen hides, this spares the frame in which it lifts.
     void KeepReady(std::span<Texture* const> wanted);
-    /// Starts unpacking a new page that is about to be drawn, so that the pages first drawn in one
-    /// frame are unpacked side by side.
-    void Expect(Texture* texture);
-    /// Also brings in a page that has been unpacked meanwhile.
+    /// Also takes the next step with the pages asked for.
     void StartFrame();
 
 private:
@@ -39,34 +36,22 @@ private:
         /// Zero for anything but an atlas page.
         std::size_t pageBytes = 0;
         std::int64_t lastFrame = 0;
+        /// Of a page that is not yet whole: what comes next.
+        std::shared_ptr<PageReader> reader;
+        int level = 0, row = 0;
     };
 
-    struct Unpacked {
-        std::vector<std::uint8_t> texels;
-        bool damaged = false;
-    };
-    /// A page on its way. It is unpacked once its turn comes.
-    struct Unpacking {
-        std::weak_ptr<Texture> page;
-        std::future<Unpacked> texels;
-    };
-
-    /// Queues the page for unpacking, unless it is in GL already or on its way.
+    /// Queues a page, unless it is in GL already or on its way.
     void Ask(Texture& page);
-    Unpacking* FindUnpacking(const Texture& page);
-    static std::future<Unpacked> Unpack(const Texture& page);
-    /// Gives the next in the queue their turn.
-    void StartUnpacking();
-    /// The page's texels, on their way since it was asked for, or from now.
-    std::future<Unpacked> TakeUnpacking(const Texture& page);
-    void UploadPage(const Texture& page, Copy& copy, std::future<Unpacked> texels);
-    /// Of the pages in GL and those on their way.
-    std::size_t PageBytes() const;
+    void StartPage(const Texture& page, Copy& copy);
+    /// Sends at most that many strips of the page's texels.
+    void UploadStrips(const Texture& page, Copy& copy, int strips);
     void MakeRoomFor(std::size_t bytes);
 
     std::unordered_map<const Texture*, Copy> copies;
-    /// In the order asked.
-    std::vector<Unpacking> unpacking;
+    /// The pages asked for, in that order, until they are whole.
+    std::vector<std::weak_ptr<Texture>> asked;
+    std::vector<std::uint8_t> strip;
     TexturePtr white = Texture::Create(1, 1, kWhite);
     std::int64_t frame = 0;
 };
