@@ -1,5 +1,6 @@
 #include "platform/app/App.h"
 #include "platform/app/Log.h"
+#include "platform/app/Settings.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/host/SizeOption.h"
 #include "platform/scene/Scene.h"
@@ -45,11 +46,21 @@ void RequireWritable(const fs::path& folder)
     fs::remove(probe, ignored);
 }
 
+/// The player asked for that file, so the game does not start without it.
+void RequireReadableSettings(const fs::path& file)
+{
+    std::string error;
+    if (!file.empty() && !Settings::ReadFile(file, error))
+        throw std::runtime_error(
+            fmt::format("cannot use the settings in {}: {}", file.string(), error));
+}
+
 void Play(Options options)
 {
     const std::optional<IVec2> size = ParseScreenSize(options.size);
     if (!size)
         throw std::runtime_error("--size takes a width and a height, such as 1280x720");
+    RequireReadableSettings(options.paths.settings);
     options.paths.content = FindContent();
     if (options.paths.data.empty())
         options.paths.data = DesktopHost::DefaultDataFolder();

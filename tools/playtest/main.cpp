@@ -1,4 +1,6 @@
 #include "foundation/record/SaveReadInfo.h"
+#include "platform/app/Settings.h"
+#include "platform/host/QuitSignals.h"
 #include "playtest/Commands.h"
 #include "playtest/Records.h"
 
@@ -6,7 +8,6 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 
@@ -18,21 +19,12 @@ const std::map<std::string, MyDataInfo (*)()> kRecords = {
     {"all-furniture", [] { return Records::AllOpen(); }},
     {"complete", [] { return Records::Complete(); }}};
 
-volatile std::sig_atomic_t signalled = 0;
-
-/// Has SIGTERM and SIGINT end the run as `quit` does, in the midst of any command.
-void QuitOnSignals()
-{
-    for (const int number : {SIGTERM, SIGINT})
-        std::signal(number, [](int) { signalled = 1; });
-}
-
 /// Nothing at the end of the input, or after a signal.
 std::optional<std::string> ReadLine()
 {
     constexpr int kSignalCheckMilliseconds = 50;
     std::string line;
-    while (!signalled) {
+    while (!QuitSignals::Caught()) {
         pollfd input{STDIN_FILENO, POLLIN, 0};
         if (poll(&input, 1, kSignalCheckMilliseconds) <= 0)
             continue;
@@ -69,6 +61,9 @@ int Run(int argc, char** argv)
     flags.add_option("--record", record, "Replaces the saved game with a ready-made one")
         ->check(CLI::IsMember(kRecords));
     flags.add_flag("--verbose", verbose, "Keep the developer log on");
+    flags.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return fmt::format("playtest: {} (see --help)\n", error.what());
+    });
     CLI11_PARSE(flags, argc, argv);
 
     if (std::sscanf(size.c_str(), "%4dx%4d", &options.size.x, &options.size.y) != 2 ||
@@ -78,14 +73,20 @@ int Run(int argc, char** argv)
     if (!start)
         return Fail("--now takes a time such as 2026-03-01T10:00:00");
     options.now = *start;
+    std::string settingsError;
+    if (!options.paths.settings.empty() &&
+        !Settings::ReadFile(options.paths.settings, settingsError))
+        return Fail(fmt::format("cannot use the settings in {}: {}",
+                                options.paths.settings.string(), settingsError));
     std::error_code error;
     std::filesystem::create_directories(options.paths.data, error);
     if (error)
         return Fail(fmt::format("cannot use {}: {}", options.paths.data.string(), error.message()));
 
-    QuitOnSignals();
+    // Signals end the run as `quit` does, in the midst of any command.
+    QuitSignals::Catch();
     Player player(options);
-    player.interrupted = [] { return signalled != 0; };
+    player.interrupted = &QuitSignals::Caught;
     SetLogVerbose(verbose);
     if (!record.empty())
         SaveReadInfo::Instance().CreateJson(kRecords.at(record)());
@@ -94,7 +95,9 @@ int Run(int argc, char** argv)
         const auto line = ReadLine();
         if (!line)
             break;
-        std::cout << RunCommand(player, *line).Dump() << std::endl;
+        // With no one to read the answers, there is no reason to play on.
+        if (!(std::cout << RunCommand(player, *line).Dump() << std::endl))
+            break;
     }
     return 0;
 }

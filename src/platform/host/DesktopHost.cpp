@@ -2,6 +2,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/audio/SdlAudioOutput.h"
+#include "platform/host/QuitSignals.h"
 #include "platform/native/desktop/DesktopKits.h"
 #include "platform/net/HttpClient.h"
 
@@ -30,6 +31,8 @@ DesktopHost::DesktopHost(HostPaths paths, IVec2 windowSize, bool fullscreen)
       native(std::make_unique<NativeKits>(MakeDesktopKits())),
       seed(std::random_device()())
 {
+    // After the window, whose SDL would otherwise put its own handlers in their place.
+    QuitSignals::Catch();
 }
 
 DesktopHost::~DesktopHost() = default;
@@ -46,6 +49,7 @@ float DesktopHost::AwaitFrame()
     while (inBackground && events.empty()) {
         if (SDL_Event event; SDL_WaitEventTimeout(&event, kBackgroundWaitMs))
             Translate(event);
+        NoteQuitSignal();
     }
     std::this_thread::sleep_until(nextFrame);
     const Clock::time_point now = Clock::now();
@@ -58,7 +62,14 @@ std::vector<HostEvent> DesktopHost::TakeEvents()
 {
     for (SDL_Event event; SDL_PollEvent(&event);)
         Translate(event);
+    NoteQuitSignal();
     return std::exchange(events, {});
+}
+
+void DesktopHost::NoteQuitSignal()
+{
+    if (QuitSignals::Caught() && !std::exchange(quitSignalled, true))
+        events.push_back({.kind = HostEvent::Kind::Quit});
 }
 
 void DesktopHost::Translate(const SDL_Event& event)

@@ -13,7 +13,8 @@ struct SDL_WindowEvent;
 namespace dewdrop {
 
 /// The real world: a window, the mouse and touch screens, the loudspeaker and the clock. A
-/// minimised window is in the background. SIGINT and SIGTERM quit as closing the window does.
+/// minimised window is in the background. The signals of `QuitSignals` quit as closing the window
+/// does.
 class DesktopHost final : public Host {
 public:
     /// Throws as `Window` does.
@@ -46,6 +47,7 @@ private:
     void Translate(const SDL_Event& event);
     void TranslateWindowEvent(const SDL_WindowEvent& event);
     void SetInBackground(bool background);
+    void NoteQuitSignal();
     /// From fractions of the window, counted from its top left.
     Vec2 ToScreen(float x, float y) const { return Vec2(x, 1 - y) * Vec2(screenSize); }
     Vec2 MouseToScreen(int x, int y) const;
@@ -60,6 +62,7 @@ private:
     std::vector<HostEvent> events;
     Fingers fingers{events};
     bool inBackground = false;
+    bool quitSignalled = false;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
 };

@@ -7,8 +7,9 @@
 
 namespace dewdrop {
 
-/// Sends nothing anywhere: each event becomes a line of JSON in a file of the data folder.
-/// The setting "analyticsStatus" is its answer to the dependency check.
+/// Sends nothing anywhere: each event becomes a line of JSON in a file of the data folder. It
+/// writes only there: a link at the file's name is replaced by a file, not followed. The setting
+/// "analyticsStatus" is its answer to the dependency check.
 class DesktopAnalytics final : public AnalyticsKit {
 public:
     static constexpr std::string_view kFile = "analytics.log";

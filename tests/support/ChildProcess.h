@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dewdrop {
+
+/// A program of this build, such as "dewdrop_playtest", run as a process of its own: the test
+/// writes to its stdin and reads its stdout, and its stderr goes to a file. Killed with its owner.
+class ChildProcess {
+public:
+    using Seconds = std::chrono::duration<double>;
+
+    ChildProcess(std::string_view program, const std::vector<std::string>& arguments,
+                 std::filesystem::path errorFile, const std::vector<std::string>& environment = {});
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    void Write(std::string_view text);
+    void CloseInput();
+    /// Nothing once it has ended, or when no whole line comes within `timeout`.
+    std::optional<std::string> ReadLine(Seconds timeout = Seconds(60));
+    void Signal(int number) const;
+    /// Its status, as waitpid gives it. Nothing when it is still running after `timeout`.
+    std::optional<int> Wait(Seconds timeout = Seconds(60));
+    /// What it wrote to stderr so far.
+    std::string Errors() const;
+
+private:
+    pid_t id = 0;
+    int input = -1;
+    int output = -1;
+    std::filesystem::path errorFile;
+    std::string unread;
+};
+
+} // namespace dewdrop
