@@ -46,8 +46,19 @@ ChildProcess::ChildProcess(std::string_view program, const std::vector<std::stri
     posix_spawn_file_actions_adddup2(&files, fromChild[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, this->errorFile.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (posix_spawn(&id, path.c_str(), &files, nullptr, argv.data(), envp.data()) != 0)
+    // A test run from a script in the background has SIGINT and SIGQUIT ignored, and a child would
+    // keep them so; it starts as from a terminal instead.
+    posix_spawnattr_t start;
+    posix_spawnattr_init(&start);
+    sigset_t signals;
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&start, &signals);
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&start, &signals);
+    posix_spawnattr_setflags(&start, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    if (posix_spawn(&id, path.c_str(), &files, &start, argv.data(), envp.data()) != 0)
         id = 0;
+    posix_spawnattr_destroy(&start);
     posix_spawn_file_actions_destroy(&files);
     close(toChild[0]);
     close(fromChild[1]);
@@ -62,8 +73,7 @@ ChildProcess::~ChildProcess()
         waitpid(id, nullptr, 0);
     }
     CloseInput();
-    if (output >= 0)
-        close(output);
+    CloseOutput();
 }
 
 void ChildProcess::Write(std::string_view text)
@@ -83,6 +93,12 @@ void ChildProcess::CloseInput()
 {
     if (input >= 0)
         close(std::exchange(input, -1));
+}
+
+void ChildProcess::CloseOutput()
+{
+    if (output >= 0)
+        close(std::exchange(output, -1));
 }
 
 std::optional<std::string> ChildProcess::ReadLine(Seconds timeout)

@@ -25,6 +25,8 @@ public:
 
     void Write(std::string_view text);
     void CloseInput();
+    /// Nothing it writes to stdout from then on has a reader.
+    void CloseOutput();
     /// Nothing once it has ended, or when no whole line comes within `timeout`.
     std::optional<std::string> ReadLine(Seconds timeout = Seconds(60));
     void Signal(int number) const;

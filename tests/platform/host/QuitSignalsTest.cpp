@@ -64,10 +64,22 @@ TEST_F(QuitSignalsTest, ScriptedPlayerSavesOnEachQuitSignalAndLivesThroughSIGPIP
     }
 }
 
+TEST_F(QuitSignalsTest, ScriptedPlayerWhoseAnswersNoOneReadsQuitsAndSaves)
+{
+    ChildProcess player("dewdrop_playtest", {"--data-dir=" + (folder / "data").string()},
+                        folder / "stderr");
+    player.Write("coins 4321\n");
+    ASSERT_TRUE(player.ReadLine());
+    player.CloseOutput();
+    player.Write("state\n");
+    ExpectCleanEnd(player);
+    EXPECT_EQ(SavedRecord("data")["coinNum"].Dump(), "4321");
+}
+
 TEST_F(QuitSignalsTest, GameSavesWhenItsTerminalClosesOrItIsToldToQuit)
 {
     constexpr Seconds kStartUp{60};
-    for (const int number : {SIGHUP, SIGQUIT}) {
+    for (const int number : {SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(strsignal(number));
         const std::string data = std::to_string(number);
         ChildProcess game("dewdrop", {"--data-dir=" + (folder / data).string()}, folder / "stderr",
