@@ -8,7 +8,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(engine QUIET REQUIRED IMPORTED_TARGET
     egl fmt freetype2 glesv2 libcrypto libcurl libjpeg libpng libzstd pugixml sdl2 SDL2_mixer
-    theoradec ogg)
+    theoradec ogg zlib)
 find_library(recast_library Recast REQUIRED)
 find_library(detour_library Detour REQUIRED)
 add_library(dewdrop_libraries INTERFACE)

@@ -1,5 +1,7 @@
 #include "platform/render/Texture.h"
 
+#include "support/HostilePictures.h"
+
 #include <gtest/gtest.h>
 
 namespace dewdrop {
@@ -51,6 +53,30 @@ TEST(TextureTest, DamagedAndOversizedPicturesAreRefused)
          {std::string(), std::string("<html>"), huge, png.substr(0, png.size() / 2),
           jpeg.substr(0, jpeg.size() - 6)})
         EXPECT_FALSE(Texture::Decode(bytes)) << bytes.size();
+}
+
+TEST(TextureTest, PngIsRefusedWhenItInflatesBeyondWhatItsSizeNeeds)
+{
+    constexpr int kSide = 1024;
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+    using namespace HostilePictures;
+    EXPECT_FALSE(Texture::Decode(PngBomb(kSide, 64 * kMegabyte)));
+    EXPECT_FALSE(Texture::Decode(PngWithChunks(kSide, std::vector(4, CompressedText(kMegabyte)))));
+    EXPECT_FALSE(Texture::Decode(PngBomb(8, 0), 4));
+
+    EXPECT_TRUE(Texture::Decode(PngBomb(kSide, 0)));
+    EXPECT_TRUE(Texture::Decode(PngWithChunks(kSide, {CompressedText(1000)})));
+    for (const int side : {1, 7, 9, 100}) {
+        const TexturePtr interlaced = Texture::Decode(InterlacedPng(side));
+        ASSERT_TRUE(interlaced) << side;
+        EXPECT_EQ(interlaced->Size(), IVec2(side));
+    }
+}
+
+TEST(TextureTest, JpegOfTooManyScansIsRefused)
+{
+    EXPECT_FALSE(Texture::Decode(HostilePictures::JpegOfManyScans()));
+    EXPECT_TRUE(Texture::Decode(HostilePictures::ProgressiveJpeg()));
 }
 
 } // namespace
