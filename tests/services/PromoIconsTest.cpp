@@ -1,4 +1,5 @@
 #include "platform/app/Settings.h"
+#include "platform/app/Time.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
@@ -127,6 +128,36 @@ TEST_F(PromoIconsTest, StripsFitTheirScreenAndKeepAskingForAFailedIcon)
     EXPECT_THAT(Player::FindAll("moreapp"), SizeIs(9));
     player->Tap(player->PointOn(strips->Find("l/icons/item_0/target")));
     EXPECT_THAT(Take(Happening::Link), ElementsAre(PromoServer::Link(5)));
+}
+
+TEST_F(PromoIconsTest, StripsAskForWhatFailsLessOftenAfterEachFailure)
+{
+    // The requests in the first minute and in the first ten: 2, 4, 8 ... seconds apart, and then
+    // no more than 4 minutes.
+    constexpr std::array kMostTries{6, 10};
+    constexpr std::array kFewestTries{4, 8};
+    server.Redirect("/icons/0.png", "/missing");
+    server.Flood("/icons/1.png");
+    server.Redirect("/badge.png", "/missing");
+    player->GetHost().frameSeconds = 0.1f;
+    BuildStrips("");
+    BuildStrips(R"("m_ifShowMoreAppIcon": true)");
+    const std::array paths{"/icons/0.png", "/icons/1.png", "/badge.png"};
+    Await([&] {
+        return std::ranges::all_of(paths,
+                                   [&](auto path) { return !server.Requests(path).empty(); });
+    });
+
+    const double start = GameTime();
+    for (const int minutes : {1, 10}) {
+        const int at = minutes == 1 ? 0 : 1;
+        while (GameTime() < start + minutes * 60)
+            Step(10);
+        for (const char* path : paths) {
+            EXPECT_LE(server.Requests(path).size(), kMostTries[at]) << path << " " << minutes;
+            EXPECT_GE(server.Requests(path).size(), kFewestTries[at]) << path << " " << minutes;
+        }
+    }
 }
 
 TEST_F(PromoIconsTest, HolidayListFetchesIconsAsTheyComeNear)

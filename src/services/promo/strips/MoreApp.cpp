@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "services/native/StoreLinks.h"
 #include "services/promo/data/WebIcon.h"
+#include "services/promo/strips/RetryWait.h"
 
 namespace dewdrop {
 
@@ -95,10 +96,12 @@ Routine MoreApp::GetServerConfig()
 
 Routine MoreApp::LoadMoreApp()
 {
-    while (!MoreAppSprite) {
+    for (RetryWait retry; !MoreAppSprite;) {
         HttpRequest answer;
         co_await Http::Get(serverData->baseUrl + serverData->more, &answer, WebIcon::kLimits);
         MoreAppSprite = WebIcon::Decode(answer.body);
+        if (!MoreAppSprite)
+            co_await Seconds(retry.Next());
     }
 }
 

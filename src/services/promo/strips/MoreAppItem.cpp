@@ -1,6 +1,7 @@
 #include "services/promo/strips/MoreAppItem.h"
 
 #include "foundation/analytics/MyFlurry.h"
+#include "platform/app/Time.h"
 #include "platform/net/Http.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -33,6 +34,10 @@ DEW_REGISTER(MoreAppItem)
 
 void MoreAppItem::LoadData(Data newData)
 {
+    if (newData != itemData) {
+        retry = {};
+        retryAt = 0;
+    }
     itemData = std::move(newData);
     ifIconLoaded = false;
     Find("target")->SetActive(false);
@@ -42,7 +47,7 @@ void MoreAppItem::LoadData(Data newData)
 
 void MoreAppItem::Activate()
 {
-    // Hiding the page stops a download that is under way.
+    // Hiding the page stops a download that is under way; the wait after a failure goes on.
     if (itemData && !ifIconLoaded)
         LoadData(*itemData);
 }
@@ -52,10 +57,12 @@ Routine MoreAppItem::LoadIcon()
     Sprite icon;
     while (!icon) {
         co_await NextFrame();
-        co_await While([this] { return IsOutOfReach(); });
+        co_await While([this] { return IsOutOfReach() || GameTime() < retryAt; });
         HttpRequest answer;
         co_await Http::Get(itemData->iconUrl, &answer, WebIcon::kLimits);
         icon = WebIcon::Decode(answer.body);
+        if (!icon)
+            retryAt = GameTime() + retry.Next();
     }
     ShowIcon(icon);
 }

@@ -2,12 +2,14 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "services/promo/strips/RetryWait.h"
 
 namespace dewdrop {
 
 class Image;
 
-/// One icon of `MoreApp`. It stays hidden until its picture has come, and keeps asking until then.
+/// One icon of `MoreApp`. It stays hidden until its picture has come, and keeps asking until then,
+/// less often after each failure.
 class MoreAppItem final : public Component {
 public:
     DEW_COMPONENT(Component)
@@ -41,6 +43,8 @@ private:
     std::optional<Data> itemData;
     bool ifIconLoaded = false;
     RoutineHandle IconRoutine;
+    RetryWait retry;
+    double retryAt = 0; ///< The game time before which it does not ask again.
 };
 
 } // namespace dewdrop
