@@ -1,5 +1,10 @@
-// The most work that one answer of the promo server can put into a frame.
+// The most work that the promo server can put into a frame.
 
+#include "TimedGame.h"
+#include "foundation/tools/RoutineUtils.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "services/promo/data/IconDecoder.h"
 #include "services/promo/data/PromoData.h"
 #include "services/promo/data/WebIcon.h"
 
@@ -8,6 +13,8 @@
 
 namespace dewdrop {
 namespace {
+
+constexpr int kIconsOnALoadingScreen = 4;
 
 void ParseLargestPromoAnswer(benchmark::State& state)
 {
@@ -20,14 +27,63 @@ void ParseLargestPromoAnswer(benchmark::State& state)
 }
 BENCHMARK(ParseLargestPromoAnswer)->Unit(benchmark::kMillisecond);
 
+/// As large as an icon may be, and in colours that do not pack away.
+std::string LargestIcon()
+{
+    const TexturePtr picture = Texture::Create(WebIcon::kLargestSide, WebIcon::kLargestSide);
+    std::uint32_t noise = 1;
+    for (std::uint8_t& byte : picture->Bytes()) {
+        noise = noise * 1664525 + 1013904223;
+        byte = static_cast<std::uint8_t>(noise >> 24);
+    }
+    return picture->EncodePng();
+}
+
+/// Now done on a thread of its own, which a frame does not wait for.
 void DecodeLargestPromoIcon(benchmark::State& state)
 {
-    const std::string png =
-        Texture::Create(WebIcon::kLargestSide, WebIcon::kLargestSide, kWhite)->EncodePng();
+    const std::string png = LargestIcon();
     for (auto _ : state)
         benchmark::DoNotOptimize(WebIcon::Decode(png));
 }
 BENCHMARK(DecodeLargestPromoIcon)->Unit(benchmark::kMillisecond);
+
+/// The longest frame while a loading screen's icons, each as large as may be, come in and are
+/// shown. The limit is 16.7 ms. `onTheMainThread` decodes them all in one frame, for comparison.
+void LongestFrameOfTheLargestIcons(benchmark::State& state, bool onTheMainThread)
+{
+    const std::string png = LargestIcon();
+    for ([[maybe_unused]] auto pass : state) {
+        TimedGame game;
+        game.OpenTitle(Records::TutorialDone());
+        game.TakeFrames();
+        std::vector<Sprite> icons(kIconsOnALoadingScreen);
+        std::size_t shown = 0;
+        const auto showArrived = [&] {
+            for (; shown < icons.size() && icons[shown]; ++shown) {
+                const Vec3 middle = Camera::Main()->object().Position();
+                const Ref<Object> holder = Object::Create("icon");
+                holder->SetPosition(Vec2(middle));
+                holder->Add<SpriteRenderer>()->sprite = icons[shown];
+            }
+            return shown == icons.size();
+        };
+        game.Do([&] {
+            for (Sprite& icon : icons) {
+                if (onTheMainThread)
+                    icon = WebIcon::Decode(png);
+                else
+                    RoutineUtils::StartRoutine_z(IconDecoder::Decode(png, &icon));
+            }
+            showArrived();
+        });
+        game.StepUntil(showArrived);
+        game.Wait(0.5f);
+        state.SetIterationTime(game.TakeLongestFrame());
+    }
+}
+BENCHMARK_CAPTURE(LongestFrameOfTheLargestIcons, offTheMainThread, false)->Apply(Once);
+BENCHMARK_CAPTURE(LongestFrameOfTheLargestIcons, onTheMainThread, true)->Apply(Once);
 
 } // namespace
 } // namespace dewdrop

@@ -165,7 +165,8 @@ TEST_F(ParentsJourney, LoadingScreenShowsPromotedIconsAndKeepsThemForTheNextRun)
     OpenTitleWith(server);
     for (const SceneNameType room : {SceneNameType::fairyRoom, SceneNameType::backyard}) {
         DontDestory::Instance().LoadSceneFakeAsync(room, true);
-        EXPECT_EQ(IconsShown(), 4);
+        // Read from the folder, with no network.
+        AwaitNetwork([] { return IconsShown() == 4; });
         Wait(1.4f);
         Shot(fmt::format("loading-{}", EnumName(room)));
         EXPECT_THAT(LinksAfter("PromoItem"), ElementsAre(PromoServer::Link(0)));

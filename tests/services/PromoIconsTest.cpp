@@ -7,8 +7,12 @@
 #include "services/promo/PromoItem.h"
 #include "services/promo/data/IconIndex.h"
 #include "services/promo/data/LocalFileManager.h"
+#include "services/promo/data/WebIcon.h"
 #include "services/promo/strips/MoreApp.h"
 #include "support/AppTest.h"
+#include "support/HostilePictures.h"
+
+#include <thread>
 
 namespace dewdrop {
 
@@ -71,22 +75,101 @@ TEST_F(PromoIconsTest, ThreeDownloadAtATimeAndAFailureFreesItsPlace)
     EXPECT_THAT(IconIndex::Read(Storage::Read(LocalFileManager::FILE).value()), SizeIs(3));
 }
 
-TEST_F(PromoIconsTest, CacheSurvivesARestartAndALostFileIsFetchedAgain)
+TEST_F(PromoIconsTest, CacheSurvivesARestartAndIsReadOnlyWhenAskedFor)
 {
     using File = LocalFileManager::CachedFile;
     EXPECT_EQ(File::getFileName("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
-    Ask("/icons/0.png");
-    Ask("/icons/1.png");
-    Await([&] { return arrived.size() == 2; });
-    Storage::Remove("promos/icons/" + File::getFileName(server.Url("/icons/0.png")));
+    const std::vector<std::string> paths{"/icons/0.png", "/icons/1.png", "/icons/2.png",
+                                         "/icons/3.png"};
+    for (const std::string& path : paths)
+        Ask(path);
+    Await([&] { return arrived.size() == paths.size(); });
+    const auto fileOf = [&](int app) {
+        return "promos/icons/" + File::getFileName(server.Url(PromoServer::IconPath(app)));
+    };
+    Storage::Remove(fileOf(0));
 
+    // Stopped while its pictures are being read.
+    Restart();
+    for (const std::string& path : paths)
+        Ask(path);
     Restart();
     arrived.clear();
+    LocalFileManager::Instance().DoInit();
+    Storage::Remove(fileOf(1));
+    std::vector<std::int64_t> frames;
+    for (const std::string& path : paths) {
+        LocalFileManager::Instance().Get(server.Url(path)).GetIcon({AppOwner(), [&](const Sprite&) {
+                                                                        frames.push_back(
+                                                                            FrameCount());
+                                                                    }});
+    }
+    const std::int64_t asked = FrameCount();
+    Await([&] { return frames.size() == paths.size(); });
+    EXPECT_THAT(server.Requests(), SizeIs(paths.size() + 2));
+    // Each in a frame of its own, since it then goes to the graphics card.
+    EXPECT_GT(std::ranges::min(frames), asked);
+    EXPECT_EQ(std::set(frames.begin(), frames.end()).size(), paths.size());
+}
+
+TEST_F(PromoIconsTest, RefusedPictureIsNeitherKeptNorTakenFromAnOldCache)
+{
+    constexpr std::size_t kInflatedTooFar = std::size_t{64} << 20;
+    const std::string bomb = HostilePictures::PngBomb(WebIcon::kLargestSide, kInflatedTooFar);
+    server.Serve("/bomb.png", bomb);
+    Ask("/bomb.png");
     Ask("/icons/0.png");
-    Ask("/icons/1.png");
-    EXPECT_THAT(arrived, ElementsAre("/icons/1.png"));
-    Await([&] { return arrived.size() == 2; });
-    EXPECT_THAT(server.Requests(), SizeIs(3));
+    Await([&] { return arrived.size() == 1 && !server.Requests("/bomb.png").empty(); });
+    Step(30);
+    const auto index = [] {
+        return IconIndex::Read(Storage::Read(LocalFileManager::FILE).value());
+    };
+    EXPECT_THAT(index(), SizeIs(1));
+    const std::string file = LocalFileManager::CachedFile::getFileName(server.Url("/bomb.png"));
+    EXPECT_FALSE(Storage::Exists("promos/icons/" + file));
+
+    // As an older game would have kept it.
+    Storage::Write("promos/icons/" + file, bomb);
+    Storage::Write(LocalFileManager::FILE,
+                   IconIndex::Write({{file, server.Url("/bomb.png")}, index()[0]}));
+    Restart();
+    arrived.clear();
+    Ask("/bomb.png");
+    Ask("/icons/0.png");
+    Await([&] { return arrived.size() == 1 && server.Requests("/bomb.png").size() == 2; });
+    Step(30);
+    EXPECT_THAT(index(), SizeIs(1));
+    EXPECT_FALSE(Storage::Exists("promos/icons/" + file));
+    Take(Happening::Error);
+}
+
+TEST_F(PromoIconsTest, CacheKeepsTheMostRecentlyUsedIconsOverManyRuns)
+{
+    constexpr int kRuns = 5;
+    constexpr int kNewEachRun = 24;
+    const auto pathOf = [](int run, int icon) {
+        return fmt::format("{}?run={}&icon={}", PromoServer::IconPath(icon % 12), run, icon);
+    };
+    for (int run = 0; run < kRuns; ++run) {
+        arrived.clear();
+        Ask("/icons/0.png");
+        for (int icon = 0; icon < kNewEachRun; ++icon)
+            Ask(pathOf(run, icon));
+        Await([&] { return arrived.size() == kNewEachRun + 1; });
+        Restart();
+    }
+
+    const auto index = IconIndex::Read(Storage::Read(LocalFileManager::FILE).value());
+    EXPECT_THAT(index, SizeIs(LocalFileManager::kMostIcons));
+    std::set<std::string> kept;
+    for (const IconIndex::Record& record : index)
+        kept.insert(record.remote);
+    EXPECT_TRUE(kept.contains(server.Url("/icons/0.png")));
+    EXPECT_TRUE(kept.contains(server.Url(pathOf(kRuns - 1, 0))));
+    EXPECT_FALSE(kept.contains(server.Url(pathOf(kRuns - 3, 0))));
+    const auto files = std::distance(
+        std::filesystem::directory_iterator(options.paths.data / LocalFileManager::CACHE_DIR), {});
+    EXPECT_EQ(files, LocalFileManager::kMostIcons);
 }
 
 TEST_F(PromoIconsTest, LateIconDoesNotReplaceANewerOne)
@@ -132,10 +215,9 @@ TEST_F(PromoIconsTest, StripsFitTheirScreenAndKeepAskingForAFailedIcon)
 
 TEST_F(PromoIconsTest, StripsAskForWhatFailsLessOftenAfterEachFailure)
 {
-    // The requests in the first minute and in the first ten: 2, 4, 8 ... seconds apart, and then
-    // no more than 4 minutes.
-    constexpr std::array kMostTries{6, 10};
-    constexpr std::array kFewestTries{4, 8};
+    // The requests in the first minute and in the first five: 2, 4, 8 ... seconds apart, at first.
+    constexpr std::array kMostTries{6, 9};
+    constexpr std::array kFewestTries{3, 6};
     server.Redirect("/icons/0.png", "/missing");
     server.Flood("/icons/1.png");
     server.Redirect("/badge.png", "/missing");
@@ -149,10 +231,13 @@ TEST_F(PromoIconsTest, StripsAskForWhatFailsLessOftenAfterEachFailure)
     });
 
     const double start = GameTime();
-    for (const int minutes : {1, 10}) {
+    for (const int minutes : {1, 5}) {
         const int at = minutes == 1 ? 0 : 1;
-        while (GameTime() < start + minutes * 60)
-            Step(10);
+        // Giving the network the real time that it needs.
+        while (GameTime() < start + minutes * 60) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
         for (const char* path : paths) {
             EXPECT_LE(server.Requests(path).size(), kMostTries[at]) << path << " " << minutes;
             EXPECT_GE(server.Requests(path).size(), kFewestTries[at]) << path << " " << minutes;

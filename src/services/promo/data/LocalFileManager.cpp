@@ -4,19 +4,35 @@
 #include "platform/net/Http.h"
 #include "platform/net/Sha1.h"
 #include "platform/storage/Storage.h"
+#include "services/promo/data/IconDecoder.h"
 #include "services/promo/data/IconIndex.h"
 #include "services/promo/data/WebIcon.h"
 
 namespace dewdrop {
+
+namespace {
+constexpr float kIndexWriteDelay = 5;
+} // namespace
 
 void LocalFileManager::DoInit()
 {
     if (std::exchange(inited, true))
         return;
     for (const auto& [local, remote] : IconIndex::Read(Storage::Read(FILE).value_or(""))) {
+        // A name that is not its address's could be another icon's file.
+        if (local != CachedFile::getFileName(remote) || cachedFiles.contains(remote))
+            continue;
         auto entry = std::make_unique<CachedFile>(remote, local);
-        if (entry->LoadFromLocal())
-            cachedFiles[remote] = std::move(entry);
+        if (!Storage::Exists(entry->LocalFile()))
+            continue;
+        entry->state = IconState::READY;
+        entry->stored = true;
+        entry->lastUse = ++uses;
+        cachedFiles[remote] = std::move(entry);
+    }
+    if (cachedFiles.size() > kMostIcons) {
+        DropLeastUsed();
+        WriteIndex();
     }
 }
 
@@ -29,14 +45,71 @@ LocalFileManager::CachedFile& LocalFileManager::Get(const std::string& url)
     return *entry;
 }
 
+void LocalFileManager::Use(CachedFile& entry)
+{
+    if (entry.lastUse == uses)
+        return;
+    entry.lastUse = ++uses;
+    if (entry.stored && !std::exchange(writeDue, true))
+        RoutineUtils::StartRoutine_z(WriteIndexSoon());
+}
+
+void LocalFileManager::Store(CachedFile& entry)
+{
+    entry.stored = true;
+    DropLeastUsed();
+    WriteIndex();
+}
+
+void LocalFileManager::Forget(CachedFile& entry)
+{
+    entry.stored = false;
+    Storage::Remove(entry.LocalFile());
+    WriteIndex();
+}
+
+void LocalFileManager::DropLeastUsed()
+{
+    std::vector<CachedFile*> dropped;
+    for (const auto& [url, entry] : cachedFiles) {
+        // One being read from the folder is in use.
+        if (entry->stored && entry->state != IconState::LOADING)
+            dropped.push_back(entry.get());
+    }
+    const std::size_t kept =
+        std::ranges::count_if(cachedFiles, [](const auto& entry) { return entry.second->stored; });
+    if (kept <= kMostIcons)
+        return;
+    std::ranges::sort(dropped, std::less{}, &CachedFile::lastUse);
+    dropped.resize(std::min(dropped.size(), kept - kMostIcons));
+    for (CachedFile* entry : dropped) {
+        // A file that cannot be removed stays listed, and goes at the next chance.
+        if (Storage::Remove(entry->LocalFile())) {
+            entry->stored = false;
+            entry->state = IconState::NOT_START;
+        }
+    }
+}
+
 void LocalFileManager::WriteIndex() const
 {
-    std::vector<IconIndex::Record> records;
+    std::vector<const CachedFile*> stored;
     for (const auto& [url, entry] : cachedFiles) {
-        if (entry->state == IconState::READY)
-            records.push_back({entry->local, url});
+        if (entry->stored)
+            stored.push_back(entry.get());
     }
+    std::ranges::sort(stored, std::less{}, &CachedFile::lastUse);
+    std::vector<IconIndex::Record> records;
+    for (const CachedFile* entry : stored)
+        records.push_back({entry->local, entry->remote});
     Storage::Write(FILE, IconIndex::Write(records));
+}
+
+Routine LocalFileManager::WriteIndexSoon()
+{
+    co_await Seconds(kIndexWriteDelay);
+    writeDue = false;
+    WriteIndex();
 }
 
 LocalFileManager::CachedFile::CachedFile(std::string remote, std::string local)
@@ -51,19 +124,15 @@ std::string LocalFileManager::CachedFile::getFileName(std::string_view url)
 
 void LocalFileManager::CachedFile::GetIcon(CallBack<Sprite> callback)
 {
-    if (state == IconState::READY)
-        return callback(iconSpr);
+    Instance().Use(*this);
+    if (const TexturePtr shown = iconTexture.lock(); shown && state == IconState::READY)
+        return callback(Sprite::FromTexture(shown));
     listeners.Add(std::move(callback));
-    if (std::exchange(state, IconState::LOADING) == IconState::NOT_START)
+    const IconState was = std::exchange(state, IconState::LOADING);
+    if (was == IconState::READY)
+        RoutineUtils::StartRoutine_z(ReadFromFolder());
+    else if (was == IconState::NOT_START)
         DownloadManager::Instance().Add(*this);
-}
-
-bool LocalFileManager::CachedFile::LoadFromLocal()
-{
-    iconSpr = WebIcon::Decode(Storage::Read(LocalFile()).value_or(""));
-    if (iconSpr)
-        state = IconState::READY;
-    return state == IconState::READY;
 }
 
 void LocalFileManager::CachedFile::DoLoad()
@@ -72,22 +141,43 @@ void LocalFileManager::CachedFile::DoLoad()
     RoutineUtils::StartRoutine_z(Download());
 }
 
+Routine LocalFileManager::CachedFile::ReadFromFolder()
+{
+    Sprite icon;
+    if (auto bytes = Storage::Read(LocalFile()))
+        co_await IconDecoder::Decode(std::move(*bytes), &icon);
+    if (icon) {
+        Arrive(icon);
+        co_return;
+    }
+    Log("the kept icon of {} is no picture, and is fetched again", remote);
+    Instance().Forget(*this);
+    DownloadManager::Instance().Add(*this);
+}
+
 Routine LocalFileManager::CachedFile::Download()
 {
     HttpRequest answer;
     co_await Http::Get(remote, &answer, WebIcon::kLimits);
-    iconSpr = WebIcon::Decode(answer.body);
-    if (!iconSpr) {
+    Sprite icon;
+    if (answer.Succeeded())
+        co_await IconDecoder::Decode(answer.body, &icon);
+    LoadedInternal();
+    if (!icon) {
         Log("could not download file {} : {}", remote,
             answer.Succeeded() ? "not a usable picture" : answer.error);
-        LoadedInternal();
         co_return;
     }
-    state = IconState::READY;
-    LoadedInternal();
-    std::exchange(listeners, {})(iconSpr);
+    Arrive(icon);
     if (Storage::Write(LocalFile(), answer.body))
-        Instance().WriteIndex();
+        Instance().Store(*this);
+}
+
+void LocalFileManager::CachedFile::Arrive(const Sprite& icon)
+{
+    state = IconState::READY;
+    iconTexture = icon.Data().texture;
+    std::exchange(listeners, {})(icon);
 }
 
 } // namespace dewdrop

@@ -10,6 +10,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "services/native/StoreLinks.h"
+#include "services/promo/data/IconDecoder.h"
 #include "services/promo/data/WebIcon.h"
 #include "services/promo/strips/RetryWait.h"
 
@@ -99,7 +100,7 @@ Routine MoreApp::LoadMoreApp()
     for (RetryWait retry; !MoreAppSprite;) {
         HttpRequest answer;
         co_await Http::Get(serverData->baseUrl + serverData->more, &answer, WebIcon::kLimits);
-        MoreAppSprite = WebIcon::Decode(answer.body);
+        co_await IconDecoder::Decode(std::move(answer.body), &MoreAppSprite);
         if (!MoreAppSprite)
             co_await Seconds(retry.Next());
     }

@@ -8,6 +8,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "services/native/QuenUtils.h"
+#include "services/promo/data/IconDecoder.h"
 #include "services/promo/data/WebIcon.h"
 
 namespace dewdrop {
@@ -60,7 +61,7 @@ Routine MoreAppItem::LoadIcon()
         co_await While([this] { return IsOutOfReach() || GameTime() < retryAt; });
         HttpRequest answer;
         co_await Http::Get(itemData->iconUrl, &answer, WebIcon::kLimits);
-        icon = WebIcon::Decode(answer.body);
+        co_await IconDecoder::Decode(std::move(answer.body), &icon);
         if (!icon)
             retryAt = GameTime() + retry.Next();
     }
