@@ -128,10 +128,11 @@ void LocalFileManager::CachedFile::GetIcon(CallBack<Sprite> callback)
     if (const TexturePtr shown = iconTexture.lock(); shown && state == IconState::READY)
         return callback(Sprite::FromTexture(shown));
     listeners.Add(std::move(callback));
-    const IconState was = std::exchange(state, IconState::LOADING);
-    if (was == IconState::READY)
+    if (std::exchange(state, IconState::LOADING) == IconState::LOADING)
+        return;
+    if (stored)
         RoutineUtils::StartRoutine_z(ReadFromFolder());
-    else if (was == IconState::NOT_START)
+    else
         DownloadManager::Instance().Add(*this);
 }
 

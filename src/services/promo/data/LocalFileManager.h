@@ -18,8 +18,9 @@ public:
 
     enum class IconState { NOT_START, LOADING, READY };
 
-    /// One icon: `READY` once it is in the folder, and decoded only when it is asked for. If its
-    /// download fails it stays `LOADING`, and the next run tries again.
+    /// One icon, `READY` once it has come. While no cell shows it only its file is kept, which is
+    /// read again when the icon is next asked for. If its download fails it stays `LOADING`, and
+    /// the next run tries again.
     class CachedFile final : public LoadableItem {
     public:
         explicit CachedFile(std::string remote, std::string local = {});
