@@ -172,6 +172,23 @@ TEST_F(PromoIconsTest, CacheKeepsTheMostRecentlyUsedIconsOverManyRuns)
     EXPECT_EQ(files, LocalFileManager::kMostIcons);
 }
 
+TEST_F(PromoIconsTest, LargeIconIsHalvedToWhatACellCanShowWithoutClearTexelsLendingColour)
+{
+    const TexturePtr picture = Texture::Create(WebIcon::kLargestSide, WebIcon::kLargestSide);
+    picture->SetPixel(0, 0, {1, 0, 0, 1});
+    server.Serve("/large.png", picture->EncodePng());
+    Sprite icon;
+    LocalFileManager::Instance()
+        .Get(server.Url("/large.png"))
+        .GetIcon({AppOwner(), [&](const Sprite& arrived) { icon = arrived; }});
+    Await([&] { return bool(icon); });
+    EXPECT_EQ(icon.PixelSize(), Vec2(WebIcon::kLargestSide / 2));
+    const Color corner = icon.Data().texture->GetPixel(0, 0);
+    EXPECT_EQ(corner.r, 1);
+    EXPECT_EQ(corner.g, 0);
+    EXPECT_NEAR(corner.a, 0.25f, 0.01f);
+}
+
 TEST_F(PromoIconsTest, LateIconDoesNotReplaceANewerOne)
 {
     const Ref<PromoItem> cell = PromoItem::Make(Build(R"({"include": "velu/promoCell"})"), {});

@@ -14,8 +14,9 @@ namespace dewdrop {
 
 class Mailbox;
 
-/// Decodes pictures from outside on a thread of its own, so that no frame waits for one. It hands
-/// over at most one a frame, since each then has to reach the graphics card.
+/// Decodes pictures from outside on a thread of its own, so that no frame waits for one, and brings
+/// them down to the size that a cell can show. It hands over at most one a frame, since each then
+/// has to reach the graphics card.
 class IconDecoder {
 public:
     static IconDecoder& Instance() { return Service<IconDecoder>(); }
