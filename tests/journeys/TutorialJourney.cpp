@@ -6,6 +6,7 @@
 #include "house/furniture/InterFurniture.h"
 #include "platform/native/desktop/SystemAlert.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/Storage.h"
 #include "play/camera/MoveCam.h"
 #include "playtest/CopyHand.h"
 #include "playtest/Look.h"
@@ -161,6 +162,36 @@ TEST_F(TutorialJourney, GoesOnAfterAKillBetweenAnEggsSaveAndItsMilestone)
     Relaunch(kShapes[0], record.ToJson().Dump());
     EXPECT_TRUE(Reached(getSecondEgg));
     Finish();
+}
+
+TEST_F(TutorialJourney, ARecordThatHasLostItsStepsGoesOnFromWhatItHoldsAndKeepsIt)
+{
+    using enum FurnBaseNameType;
+    MyDataInfo record = MyDataInfo::FirstRun();
+    record.FindFairy(a1)->isGrowUp = true;
+    record.ownedFairys.push_back(FairyFamily::NewEgg(a2));
+    record.coinNum = 30;
+    record.unlockFurnDic[SceneNameType::fairyRoom] = {
+        {furn_trampoline, true, FurnGiftType::furnGiftBox1},
+        {furn_xjyyy, true, FurnGiftType::furnGiftBox1}};
+    const std::string lost = R"("finNoobGuide":[],)";
+    std::string text = record.ToJson().Dump();
+    ASSERT_NE(text.find(lost), std::string::npos);
+    text.erase(text.find(lost), lost.size());
+
+    options.size = kShapes[0];
+    Restart();
+    Storage::Remove("prefs/data.backup");
+    Storage::Write("prefs/data", text);
+    Play();
+
+    EXPECT_THAT(Take(Happening::Error),
+                testing::ElementsAre(testing::HasSubstr("finNoobGuide: missing")));
+    EXPECT_TRUE(Reached(getSecondEgg));
+    EXPECT_EQ(SavedRecord().coinNum, 30);
+    EXPECT_EQ(SavedRecord().unlockFurnDic[SceneNameType::fairyRoom].size(), 2u);
+    Finish();
+    EXPECT_EQ(SavedRecord().coinNum, 30);
 }
 
 TEST_F(TutorialJourney, CanBeFinishedAfterRandomTouchesAtAnyStep)

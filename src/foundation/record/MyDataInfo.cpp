@@ -6,80 +6,230 @@ namespace dewdrop {
 
 namespace {
 
+using enum FurnBaseNameType;
+
 /// Far beyond any real play, and far enough below overflow to go on counting.
 constexpr int kLargestCount = 1'000'000'000;
 
+struct Count {
+    std::string_view name;
+    int MyDataInfo::* member;
+    int least;
+};
+
+constexpr std::array kCounts{
+    Count{"GetInRoom", &MyDataInfo::GetInRoom, 0},
+    Count{"jumpGamePlayTimes", &MyDataInfo::jumpGamePlayTimes, 0},
+    Count{"coinNum", &MyDataInfo::coinNum, -kLargestCount},
+    Count{"jumpGame_maxScore", &MyDataInfo::jumpGame_maxScore, 0},
+    Count{"catchThingGame_maxScore", &MyDataInfo::catchThingGame_maxScore, 0},
+    Count{"searchThingGame_maxScore", &MyDataInfo::searchThingGame_maxScore, 0},
+    Count{"nowPaintFrameCount", &MyDataInfo::nowPaintFrameCount, 0},
+    Count{"nowPaintIndex", &MyDataInfo::nowPaintIndex, 0},
+    Count{"coinAdWatchTimes", &MyDataInfo::coinAdWatchTimes, 0},
+    Count{"jumpGameWinTimes", &MyDataInfo::jumpGameWinTimes, 0},
+    Count{"paintGameWinTimes", &MyDataInfo::paintGameWinTimes, 0},
+    Count{"catchThingWinTimes", &MyDataInfo::catchThingWinTimes, 0},
+    Count{"searchThingWinTimes", &MyDataInfo::searchThingWinTimes, 0},
+    Count{"dressUp_coinUnlockTimes", &MyDataInfo::dressUp_coinUnlockTimes, 0},
+    Count{"openGameTimes", &MyDataInfo::openGameTimes, 0}};
+
+/// The furniture that the tutorial gives. Any other piece comes from the jump game, which opens
+/// only once the tutorial is over.
+constexpr std::array kTutorialFurniture{furn_trampoline, furn_xjyyy, furn_combinMachine,
+                                        furn_plantField};
+
+/// Notes something that the game never stores, and that reading has mended or left out.
+void Note(Reader& reader, std::string_view member, std::string_view problem)
+{
+    const Reader::Step step(reader, member);
+    reader.Fail(problem);
+}
+
+/// True when it left any out. The keys are enum members, so `kept` stays short.
 template <class Item, class Key>
-void KeepFirstOfEach(std::vector<Item>& items, Key keyOf)
+bool KeepFirstOfEach(std::vector<Item>& items, Key keyOf)
 {
     std::vector<Item> kept;
     for (Item& item : items) {
         if (std::ranges::find(kept, std::invoke(keyOf, item), keyOf) == kept.end())
             kept.push_back(std::move(item));
     }
+    const bool leftOut = kept.size() != items.size();
     items = std::move(kept);
+    return leftOut;
 }
 
-void MendCounts(MyDataInfo& record)
+void MendCounts(MyDataInfo& record, Reader& reader)
 {
-    for (int* count :
-         {&record.GetInRoom, &record.jumpGamePlayTimes, &record.jumpGame_maxScore,
-          &record.catchThingGame_maxScore, &record.searchThingGame_maxScore,
-          &record.nowPaintFrameCount, &record.nowPaintIndex, &record.coinAdWatchTimes,
-          &record.jumpGameWinTimes, &record.paintGameWinTimes, &record.catchThingWinTimes,
-          &record.searchThingWinTimes, &record.dressUp_coinUnlockTimes, &record.openGameTimes})
-        *count = Clamp(*count, 0, kLargestCount);
+    for (const Count& count : kCounts) {
+        int& value = record.*count.member;
+        if (const int kept = Clamp(value, count.least, kLargestCount); kept != value) {
+            Note(reader, count.name, fmt::format("{} is out of range", value));
+            value = kept;
+        }
+    }
 
-    record.coinNum = Clamp(record.coinNum, -kLargestCount, kLargestCount);
-    record.foodCount.erase(FairyFoodType::none);
-    for (auto& [food, count] : record.foodCount)
-        count = Clamp(count, -kLargestCount, kLargestCount);
+    if (record.foodCount.contains(FairyFoodType::none)) {
+        Note(reader, "foodCount", "there is no food called none");
+        record.foodCount.erase(FairyFoodType::none);
+    }
+    for (auto& [food, count] : record.foodCount) {
+        if (const int kept = Clamp(count, -kLargestCount, kLargestCount); kept != count) {
+            Note(reader, "foodCount", fmt::format("{} is out of range", count));
+            count = kept;
+        }
+    }
 }
 
-/// Read place by place, since leaving a bad entry out would move plants to other fields.
-std::vector<PlantData> ReadFields(const Json& stored)
+/// Read place by place, since leaving a bad entry out would move plants to other fields. The
+/// backyard has no more fields than these.
+std::vector<PlantData> ReadFields(const Json& stored, Reader& reader)
 {
-    std::vector<PlantData> fields(std::max(stored.Items().size(), MyDataInfo::kPlantFieldCount));
+    if (stored.Items().size() != MyDataInfo::kPlantFieldCount)
+        Note(reader, "plantDatas",
+             fmt::format("{} fields, not {}", stored.Items().size(), MyDataInfo::kPlantFieldCount));
+    std::vector<PlantData> fields(MyDataInfo::kPlantFieldCount);
     Reader alreadyNoted;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         ReadValue(stored[i], fields[i], alreadyNoted);
-        fields[i].ripeStamp = Clamp<std::int64_t>(fields[i].ripeStamp, 0, DateTime::kMaxTicks);
+        const std::int64_t stamp = fields[i].ripeStamp;
+        fields[i].ripeStamp = Clamp<std::int64_t>(stamp, 0, DateTime::kMaxTicks);
+        if (fields[i].ripeStamp != stamp)
+            Note(reader, "plantDatas", fmt::format("ripeStamp {} is no time", stamp));
     }
     return fields;
 }
 
-void MendFairies(std::vector<OwnedFairyDetail>& fairies)
+void MendFairies(std::vector<OwnedFairyDetail>& fairies, Reader& reader)
 {
-    std::erase_if(fairies, [](const auto& fairy) { return fairy.fairyType == FairyType::none; });
-    KeepFirstOfEach(fairies, &OwnedFairyDetail::fairyType);
+    if (std::erase_if(fairies,
+                      [](const auto& fairy) { return fairy.fairyType == FairyType::none; }))
+        Note(reader, "ownedFairys", "an entry names no fairy");
+    if (KeepFirstOfEach(fairies, &OwnedFairyDetail::fairyType))
+        Note(reader, "ownedFairys", "a fairy is listed twice");
     // No other room shows eggs, and one that cannot hatch could never be had again.
     for (OwnedFairyDetail& fairy : fairies) {
-        if (!fairy.isGrowUp)
+        if (!fairy.isGrowUp && fairy.parSceneType != SceneNameType::fairyRoom) {
+            Note(reader, "ownedFairys", "an egg lies outside the fairy room");
             fairy.parSceneType = SceneNameType::fairyRoom;
+        }
     }
 }
 
-void MendFurniture(std::vector<FurnUnlockDetail>& pieces)
+void MendFurniture(std::vector<FurnUnlockDetail>& pieces, Reader& reader)
 {
-    std::erase_if(pieces, [](const auto& piece) { return EnumName(piece.furnBaseType).empty(); });
-    KeepFirstOfEach(pieces, &FurnUnlockDetail::furnBaseType);
+    if (std::erase_if(pieces,
+                      [](const auto& piece) { return EnumName(piece.furnBaseType).empty(); }))
+        Note(reader, "unlockFurnDic", "an entry names no piece of furniture");
+    if (KeepFirstOfEach(pieces, &FurnUnlockDetail::furnBaseType))
+        Note(reader, "unlockFurnDic", "a piece is listed twice");
+    // Only stored, so a box without a kind is no damage.
     for (FurnUnlockDetail& piece : pieces) {
         if (!piece.isOpenGiftBox && piece.giftType == FurnGiftType::none)
             piece.giftType = FurnGiftType::furnGiftBox1;
     }
 }
 
+/// A room holds no more litter than it drops.
+void MendLitter(std::vector<TrashSaveData>& litter, Reader& reader)
+{
+    if (std::erase_if(litter, [](const TrashSaveData& piece) {
+            return piece.trashType == TrashType::none ||
+                   !std::isfinite(piece.pos.x + piece.pos.y + piece.pos.z);
+        }))
+        Note(reader, "sceneTrashes", "a piece of litter has no kind or place");
+    if (litter.size() > MyDataInfo::kMostLitterPerRoom) {
+        Note(reader, "sceneTrashes", fmt::format("{} pieces of litter in one room", litter.size()));
+        litter.resize(MyDataInfo::kMostLitterPerRoom);
+    }
+}
+
 /// Where a stored member that no player is ever without came to nothing, they get it anew.
-void RestoreEssentials(MyDataInfo& record, const Json& stored)
+void RestoreEssentials(MyDataInfo& record, Reader& reader)
 {
     const auto restore = [&](std::string_view name, auto member) {
-        if (stored.Has(name) && (record.*member).empty())
+        if ((record.*member).empty()) {
+            Note(reader, name, "empty");
             record.*member = MyDataInfo::FirstRun().*member;
+        }
     };
     restore("foodCount", &MyDataInfo::foodCount);
     restore("ownedFairys", &MyDataInfo::ownedFairys);
     restore("clothesLockDetails", &MyDataInfo::clothesLockDetails);
     restore("unlockFurnDic", &MyDataInfo::unlockFurnDic);
+}
+
+bool IsTutorialGift(FurnBaseNameType piece)
+{
+    return std::ranges::find(kTutorialFurniture, piece) != kTutorialFurniture.end();
+}
+
+/// How many of the tutorial's milestones the rest of the record shows to have been passed, each
+/// by what that step leaves behind.
+std::size_t MilestonesShownBy(MyDataInfo& record)
+{
+    const auto owns = [&](FairyType type) { return record.FindFairy(type) != nullptr; };
+    const auto hasPiece = [&](FurnBaseNameType piece) {
+        return record.FindFurniture(SceneNameType::fairyRoom, piece) != nullptr;
+    };
+    const bool ownsOthers = std::ranges::any_of(record.ownedFairys, [](const auto& fairy) {
+        return fairy.fairyType != FairyType::a1 && fairy.fairyType != FairyType::a2;
+    });
+    const bool hasOtherPieces = std::ranges::any_of(record.unlockFurnDic, [](const auto& room) {
+        return std::ranges::any_of(room.second, [](const FurnUnlockDetail& piece) {
+            return !IsTutorialGift(piece.furnBaseType);
+        });
+    });
+    // The games, the wheel and the videos stay shut while the tutorial runs.
+    const bool hasPlayedOn = record.isUnlockYardDoor || hasOtherPieces ||
+                             record.jumpGamePlayTimes > 0 || record.jumpGameWinTimes > 0 ||
+                             record.paintGameWinTimes > 0 || record.catchThingWinTimes > 0 ||
+                             record.searchThingWinTimes > 0 || record.nowPaintFrameCount > 0 ||
+                             record.coinAdWatchTimes > 0 || !record.getWheelCoinDays.empty();
+
+    const auto* first = record.FindFairy(FairyType::a1);
+    const std::array shown{first && first->isGrowUp,
+                           hasPiece(furn_trampoline) || hasPiece(furn_xjyyy), owns(FairyType::a2),
+                           hasPiece(furn_combinMachine) || ownsOthers, hasPlayedOn};
+    const auto last = std::ranges::find(shown.rbegin(), shown.rend(), true);
+    return static_cast<std::size_t>(shown.rend() - last);
+}
+
+/// A tutorial's progress that cannot be read is not taken for a new player's, since the tutorial
+/// would then take back the coins and furniture that it gives.
+void MendTutorial(MyDataInfo& record, const Json& stored, Reader& reader)
+{
+    const bool isKnown = stored.IsArray() && stored.Items().size() == record.finNoobGuide.size();
+    if (KeepFirstOfEach(record.finNoobGuide, std::identity()))
+        Note(reader, "finNoobGuide", "a step is listed twice");
+    if (isKnown)
+        return;
+    const std::vector<NoobGuideEnum> milestones = EnumValues<NoobGuideEnum>();
+    const std::size_t reached = std::max(record.finNoobGuide.size(), MilestonesShownBy(record));
+    record.finNoobGuide.assign(milestones.begin(), milestones.begin() + reached);
+}
+
+/// Notes each member that the game writes and the stored text lacks. Lists are compared item by
+/// item only while they are as long as stored, since a list that lost items has been noted.
+void NoteMissingMembers(const Json& stored, const Json& written, Reader& reader)
+{
+    if (written.IsObject() && stored.IsObject()) {
+        for (const auto& [name, member] : written.Entries()) {
+            if (!stored.Has(name)) {
+                Note(reader, name, "missing");
+                continue;
+            }
+            const Reader::Step step(reader, name);
+            NoteMissingMembers(stored[name], member, reader);
+        }
+    } else if (written.IsArray() && stored.IsArray() &&
+               written.Items().size() == stored.Items().size()) {
+        for (std::size_t i = 0; i < written.Items().size(); ++i) {
+            const Reader::Step step(reader, i);
+            NoteMissingMembers(stored[i], written[i], reader);
+        }
+    }
 }
 
 } // namespace
@@ -110,20 +260,20 @@ MyDataInfo MyDataInfo::FromJson(const Json& json, Reader& reader)
     reader.ignoreUnknownMembers = true;
     ReadValue(json, record, reader);
 
-    MendCounts(record);
-    record.plantDatas = ReadFields(json["plantDatas"]);
-    record.getInAppReviewList.resize(kReviewFlagCount);
-    KeepFirstOfEach(record.finNoobGuide, std::identity());
-    MendFairies(record.ownedFairys);
-    for (auto& [room, pieces] : record.unlockFurnDic)
-        MendFurniture(pieces);
-    for (auto& [room, litter] : record.sceneTrashes) {
-        std::erase_if(litter.trashDatas, [](const TrashSaveData& piece) {
-            return piece.trashType == TrashType::none ||
-                   !std::isfinite(piece.pos.x + piece.pos.y + piece.pos.z);
-        });
+    MendCounts(record, reader);
+    record.plantDatas = ReadFields(json["plantDatas"], reader);
+    if (record.getInAppReviewList.size() != kReviewFlagCount) {
+        Note(reader, "getInAppReviewList", fmt::format("not {} flags", kReviewFlagCount));
+        record.getInAppReviewList.resize(kReviewFlagCount);
     }
-    RestoreEssentials(record, json);
+    MendFairies(record.ownedFairys, reader);
+    for (auto& [room, pieces] : record.unlockFurnDic)
+        MendFurniture(pieces, reader);
+    for (auto& [room, litter] : record.sceneTrashes)
+        MendLitter(litter.trashDatas, reader);
+    RestoreEssentials(record, reader);
+    MendTutorial(record, json["finNoobGuide"], reader);
+    NoteMissingMembers(json, record.ToJson(), reader);
     return record;
 }
 

@@ -13,10 +13,15 @@ namespace dewdrop {
 struct MyDataInfo {
     static constexpr std::size_t kPlantFieldCount = 5;
     static constexpr std::size_t kReviewFlagCount = 2;
+    /// A room drops no more litter than this.
+    static constexpr std::size_t kMostLitterPerRoom = 20;
 
     /// What a new player starts with.
     static MyDataInfo FirstRun();
-    /// Takes whatever is usable from a stored record, and notes the rest as the reader's problems.
+    /// Takes whatever is usable from a stored record. The reader's problems note all that keeps it
+    /// from being whole: each member that the game writes and the text lacks, and each value that
+    /// the game cannot use or never stores, which has been left out or mended. Takes time in
+    /// proportion to the text's length.
     static MyDataInfo FromJson(const Json& json, Reader& reader);
     Json ToJson() const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/record/RecordDetails.h"
+#include "foundation/record/MyDataInfo.h"
 #include "platform/scene/Template.h"
 #include "play/touch/MyCollButton.h"
 
@@ -30,7 +30,7 @@ class RoomLitter final : public Component {
 public:
     DEW_COMPONENT(Component)
 
-    static constexpr std::size_t maxTrashCount = 20;
+    static constexpr std::size_t maxTrashCount = MyDataInfo::kMostLitterPerRoom;
 
     /// Lays out the saved pieces, and adds more for the time that the game was closed.
     void InitCreatTrash(Ref<CombinRoomBase> home);

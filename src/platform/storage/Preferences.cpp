@@ -1,7 +1,5 @@
 #include "platform/storage/Preferences.h"
 
-#include "platform/storage/Storage.h"
-
 namespace dewdrop::Preferences {
 namespace {
 
@@ -19,30 +17,44 @@ std::string BackupOf(std::string_view key)
 
 bool Has(std::string_view key)
 {
-    return Storage::Exists(PathOf(key));
+    return !Inspect(key).IsMissing();
+}
+
+Storage::Reading Inspect(std::string_view key)
+{
+    return Storage::TryRead(PathOf(key), kMostBytes);
+}
+
+Storage::Reading InspectBackup(std::string_view key)
+{
+    return Storage::TryRead(BackupOf(key), kMostBytes);
 }
 
 std::optional<std::string> Get(std::string_view key)
 {
-    return Storage::Read(PathOf(key));
-}
-
-bool Set(std::string_view key, std::string_view text)
-{
-    if (!Storage::Write(PathOf(key), text))
-        return false;
-    Storage::Write(BackupOf(key), text);
-    return true;
+    return Storage::Read(PathOf(key), kMostBytes);
 }
 
 std::optional<std::string> GetBackup(std::string_view key)
 {
-    return Storage::Read(BackupOf(key));
+    return Storage::Read(BackupOf(key), kMostBytes);
 }
 
-std::optional<std::string> SetAside(std::string_view key)
+Storage::Problem Set(std::string_view key, std::string_view text)
 {
-    return Storage::SetAside(PathOf(key));
+    if (Storage::Problem problem = Storage::TryWrite(PathOf(key), text); !problem.empty())
+        return problem;
+    return Storage::TryWrite(BackupOf(key), text);
+}
+
+Storage::Kept SetAside(std::string_view key)
+{
+    return Storage::TrySetAside(PathOf(key));
+}
+
+Storage::Kept SetAsideBackup(std::string_view key)
+{
+    return Storage::TrySetAside(BackupOf(key));
 }
 
 } // namespace dewdrop::Preferences

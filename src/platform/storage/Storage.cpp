@@ -4,56 +4,152 @@
 #include "platform/app/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 namespace dewdrop::Storage {
 namespace {
 
 namespace fs = std::filesystem;
 
-using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
-
 constexpr std::size_t kReadBlock = 16384;
+/// Less the umask, as for any program's new files.
+constexpr mode_t kFolderMode = 0777, kFileMode = 0666;
+constexpr std::string_view kDraftSuffix = ".new";
+/// Far more damaged copies than years of bad luck make; beyond it something keeps making them.
+constexpr int kMostKeptCopies = 10'000;
+
+/// An open file or folder, closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int number = -1) : number(number) {}
+    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(number, other.number);
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (number >= 0)
+            close(number);
+    }
+
+    int get() const { return number; }
+    explicit operator bool() const { return number >= 0; }
+
+private:
+    int number;
+};
 
 fs::path Resolve(std::string_view path)
 {
     return CurrentHost().Paths().data / path;
 }
 
-std::error_code LastError()
+std::string Why(int error)
 {
-    return {errno, std::generic_category()};
+    return std::generic_category().message(error);
 }
 
-/// Reports the error, if it is one.
-bool Succeeded(std::error_code error, std::string_view action, const fs::path& file)
+Problem Failure(std::string_view action, const fs::path& file, std::string_view why)
 {
-    if (error)
-        ReportError("cannot {} {}: {}", action, file.string(), error.message());
-    return !error;
+    return fmt::format("cannot {} {}: {}", action, file.string(), why);
 }
 
-std::error_code WriteThrough(const fs::path& path, std::string_view bytes)
+/// Reports the problem, if there is one.
+bool Succeeded(const Problem& problem)
 {
-    const File file(std::fopen(path.c_str(), "wbe"));
-    const bool written =
-        file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-        std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : LastError();
+    if (!problem.empty())
+        ReportErrorText(problem);
+    return problem.empty();
 }
 
-/// Makes a rename outlast a power cut. Not every file system can, and the file is whole either way.
-void SyncFolder(const fs::path& folder)
+bool StaysInside(const fs::path& relative)
 {
-    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_CLOEXEC); descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
+    return relative.is_relative() && relative.has_filename() &&
+           std::ranges::none_of(relative,
+                                [](const fs::path& name) { return name == "." || name == ".."; });
+}
+
+/// The folder that holds `path`, each folder on the way opened without following a link, and made
+/// when `make` and it is missing.
+Descriptor OpenFolderOf(std::string_view path, bool make, std::string& why)
+{
+    const fs::path relative(path);
+    if (!StaysInside(relative)) {
+        why = "the path leads out of the data folder";
+        return Descriptor();
     }
+    const fs::path root = CurrentHost().Paths().data;
+    std::error_code ignored;
+    if (make)
+        fs::create_directories(root, ignored);
+
+    Descriptor folder(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (const fs::path& name : relative.parent_path()) {
+        if (!folder)
+            break;
+        if (make)
+            mkdirat(folder.get(), name.c_str(), kFolderMode); // what stands there is opened next
+        Descriptor inner(
+            openat(folder.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat about{};
+        if (const int error = errno; !inner) {
+            const bool isLink =
+                fstatat(folder.get(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISLNK(about.st_mode);
+            why = isLink ? fmt::format("{} is a symbolic link", name.string()) : Why(error);
+        }
+        folder = std::move(inner);
+    }
+    if (!folder && why.empty())
+        why = Why(errno);
+    return folder;
+}
+
+/// Clears a draft that a failed save left, or whatever else stands at its name, so that writing
+/// the draft never follows a link.
+std::string ClearDraft(int folder, const std::string& draft, const fs::path& draftPath)
+{
+    if (unlinkat(folder, draft.c_str(), 0) == 0 || errno == ENOENT)
+        return {};
+    if (errno != EISDIR && errno != EPERM)
+        return Why(errno);
+    std::error_code error;
+    fs::remove_all(draftPath, error);
+    return error ? error.message() : std::string();
+}
+
+std::string WriteDraft(int folder, const std::string& draft, std::string_view bytes)
+{
+    const Descriptor file(openat(folder, draft.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+    if (!file)
+        return Why(errno);
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written = write(file.get(), bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return Why(written < 0 ? errno : EIO);
+        done += static_cast<std::size_t>(written);
+    }
+    return fsync(file.get()) == 0 ? std::string() : Why(errno);
+}
+
+std::string TooLarge(std::size_t mostBytes)
+{
+    return fmt::format("larger than {} bytes", mostBytes);
 }
 
 } // namespace
@@ -77,59 +173,120 @@ std::vector<std::string> List(std::string_view suffix)
     return names;
 }
 
-std::optional<std::string> Read(std::string_view path)
+Reading TryRead(std::string_view path, std::size_t mostBytes)
 {
-    const fs::path source = Resolve(path);
-    const File file(std::fopen(source.c_str(), "rbe"));
+    // Not waiting, so that a pipe is found out rather than waited on.
+    const Descriptor file(open(Resolve(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file && errno == ENOENT)
-        return std::nullopt;
+        return {};
+    if (const int error = errno; !file)
+        return {.problem = Why(error), .isOutOfReach = error != ELOOP};
+    struct stat about{};
+    if (fstat(file.get(), &about) != 0)
+        return {.problem = Why(errno), .isOutOfReach = true};
+    if (!S_ISREG(about.st_mode))
+        return {.problem = "not a regular file"};
+    if (static_cast<std::uintmax_t>(about.st_size) > mostBytes)
+        return {.problem = TooLarge(mostBytes)};
 
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(about.st_size));
     std::array<char, kReadBlock> block{};
-    while (file && !std::feof(file.get()) && !std::ferror(file.get()))
-        bytes.append(block.data(), std::fread(block.data(), 1, block.size(), file.get()));
-    const bool whole = file && !std::ferror(file.get());
-    if (!Succeeded(whole ? std::error_code() : LastError(), "read", source))
-        return std::nullopt;
-    return bytes;
+    while (true) {
+        const ssize_t got = read(file.get(), block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {.problem = Why(errno), .isOutOfReach = true};
+        if (got == 0)
+            return {.bytes = std::move(bytes)};
+        // It may grow while it is read.
+        if (bytes.size() + static_cast<std::size_t>(got) > mostBytes)
+            return {.problem = TooLarge(mostBytes)};
+        bytes.append(block.data(), static_cast<std::size_t>(got));
+    }
+}
+
+std::optional<std::string> Read(std::string_view path, std::size_t mostBytes)
+{
+    Reading found = TryRead(path, mostBytes);
+    if (!found.problem.empty())
+        Succeeded(Failure("read", Resolve(path), found.problem));
+    return std::move(found.bytes);
+}
+
+Problem TryWrite(std::string_view path, std::string_view bytes)
+{
+    const fs::path target = Resolve(path);
+    std::string why;
+    const Descriptor folder = OpenFolderOf(path, true, why);
+    if (!folder)
+        return Failure("write", target, why);
+
+    const std::string name = fs::path(path).filename().string();
+    const std::string draft = name + std::string(kDraftSuffix);
+    why = ClearDraft(folder.get(), draft, fs::path(target).concat(kDraftSuffix));
+    if (why.empty())
+        why = WriteDraft(folder.get(), draft, bytes);
+    if (why.empty() && renameat(folder.get(), draft.c_str(), folder.get(), name.c_str()) != 0)
+        why = Why(errno);
+    if (!why.empty()) {
+        unlinkat(folder.get(), draft.c_str(), 0);
+        return Failure("write", target, why);
+    }
+    // Makes the rename outlast a power cut. Not every file system can, and the file is whole
+    // either way.
+    fsync(folder.get());
+    return {};
 }
 
 bool Write(std::string_view path, std::string_view bytes)
 {
-    const fs::path target = Resolve(path);
-    const fs::path draft = fs::path(target).concat(".new");
-
-    std::error_code error;
-    fs::create_directories(target.parent_path(), error);
-    if (!error)
-        error = WriteThrough(draft, bytes);
-    if (!error)
-        fs::rename(draft, target, error);
-    if (error)
-        unlink(draft.c_str());
-    else
-        SyncFolder(target.parent_path());
-    return Succeeded(error, "write", target);
+    return Succeeded(TryWrite(path, bytes));
 }
 
 bool Remove(std::string_view path)
 {
     std::error_code error;
     fs::remove(Resolve(path), error);
-    return Succeeded(error, "remove", Resolve(path));
+    return Succeeded(error ? Failure("remove", Resolve(path), error.message()) : Problem());
+}
+
+Kept TrySetAside(std::string_view path)
+{
+    std::string why;
+    const Descriptor folder = OpenFolderOf(path, false, why);
+    if (!folder)
+        return {.problem = Failure("set aside", Resolve(path), why)};
+
+    const std::string name = fs::path(path).filename().string();
+    for (int number = 1; number <= kMostKeptCopies; ++number) {
+        const std::string aside = fmt::format("{}.damaged-{}", name, number);
+        // A second name leaves the file in place until a save replaces it. A link is kept as a
+        // link; a folder cannot have a second name, and moves.
+        bool kept = linkat(folder.get(), name.c_str(), folder.get(), aside.c_str(), 0) == 0;
+        if (!kept && errno == EEXIST)
+            continue;
+        if (!kept && errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK)
+            return {.problem = Failure("set aside", Resolve(path), Why(errno))};
+        if (!kept) {
+            struct stat taken{};
+            if (fstatat(folder.get(), aside.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+                continue;
+            if (renameat(folder.get(), name.c_str(), folder.get(), aside.c_str()) != 0)
+                return {.problem = Failure("set aside", Resolve(path), Why(errno))};
+        }
+        fsync(folder.get());
+        return {.path = fmt::format("{}.damaged-{}", path, number)};
+    }
+    return {.problem = Failure("set aside", Resolve(path), "too many damaged copies are kept")};
 }
 
 std::optional<std::string> SetAside(std::string_view path)
 {
-    std::string aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", path, number);
-
-    std::error_code error;
-    fs::rename(Resolve(path), Resolve(aside), error);
-    if (!Succeeded(error, "set aside", Resolve(path)))
-        return std::nullopt;
-    return aside;
+    Kept kept = TrySetAside(path);
+    Succeeded(kept.problem);
+    return std::move(kept.path);
 }
 
 } // namespace dewdrop::Storage

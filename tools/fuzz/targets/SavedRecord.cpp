@@ -10,15 +10,21 @@ void Fuzz(std::string_view input)
         return;
     Reader reader;
     MyDataInfo record = MyDataInfo::FromJson(*stored, reader);
-    Require(record.plantDatas.size() >= MyDataInfo::kPlantFieldCount, "every field has its entry");
+    Require(record.plantDatas.size() == MyDataInfo::kPlantFieldCount, "every field has one entry");
     Require(record.getInAppReviewList.size() == MyDataInfo::kReviewFlagCount,
             "there are two review flags");
+    for (const auto& [room, litter] : record.sceneTrashes) {
+        Require(litter.trashDatas.size() <= MyDataInfo::kMostLitterPerRoom,
+                "a room holds no more litter than it drops");
+    }
 
-    const auto saved = Json::Parse(record.ToJson().Dump());
+    const std::string text = record.ToJson().Dump();
+    const auto saved = Json::Parse(text);
     Require(saved.has_value(), "what was read is saved as JSON");
     Reader rereader;
-    MyDataInfo::FromJson(*saved, rereader);
-    Require(rereader.Problems().empty(), "the game's own save is read without a problem");
+    const MyDataInfo reread = MyDataInfo::FromJson(*saved, rereader);
+    Require(rereader.Problems().empty(), "the game's own save is whole");
+    Require(reread.ToJson().Dump() == text, "the game's own save reads back as it was");
 
     for (PlantData& field : record.plantDatas) {
         field.Init();
