@@ -131,7 +131,6 @@ void MendFurniture(std::vector<FurnUnlockDetail>& pieces, Reader& reader)
     }
 }
 
-/// A room holds no more litter than it drops.
 void MendLitter(std::vector<TrashSaveData>& litter, Reader& reader)
 {
     if (std::erase_if(litter, [](const TrashSaveData& piece) {
@@ -139,11 +138,77 @@ void MendLitter(std::vector<TrashSaveData>& litter, Reader& reader)
                    !std::isfinite(piece.pos.x + piece.pos.y + piece.pos.z);
         }))
         Note(reader, "sceneTrashes", "a piece of litter has no kind or place");
-    if (litter.size() > MyDataInfo::kMostLitterPerRoom) {
-        Note(reader, "sceneTrashes", fmt::format("{} pieces of litter in one room", litter.size()));
-        litter.resize(MyDataInfo::kMostLitterPerRoom);
-    }
 }
+
+/// The stored record with each list cut to the most entries that the game ever makes, or nothing
+/// when none is longer. So a list of millions costs no more to read than the game's own.
+class ListCutter {
+public:
+    ListCutter(const Json& stored, Reader& reader) : stored(stored), reader(reader) {}
+
+    std::optional<Json> Cut() &&
+    {
+        CutList("finNoobGuide", EnumValues<NoobGuideEnum>().size());
+        CutList("ownedFairys", EnumValues<FairyType>().size());
+        CutList("plantDatas", MyDataInfo::kPlantFieldCount);
+        CutList("getInAppReviewList", MyDataInfo::kReviewFlagCount);
+        CutInRooms("unlockFurnDic", EnumValues<FurnBaseNameType>().size(), {});
+        CutInRooms("sceneTrashes", MyDataInfo::kMostLitterPerRoom, "trashDatas");
+        return std::move(cut);
+    }
+
+private:
+    static bool IsLonger(const Json& list, std::size_t most)
+    {
+        return list.IsArray() && list.Items().size() > most;
+    }
+
+    static Json FirstOf(const Json& list, std::size_t most)
+    {
+        return Json::Array(list.Items().begin(), list.Items().begin() + static_cast<long>(most));
+    }
+
+    Json& Copy()
+    {
+        if (!cut)
+            cut = stored;
+        return *cut;
+    }
+
+    void CutList(std::string_view name, std::size_t most)
+    {
+        if (!IsLonger(stored[name], most))
+            return;
+        Note(reader, name,
+             fmt::format("{} entries, more than the game makes", stored[name].Items().size()));
+        Copy().Set(name, FirstOf(stored[name], most));
+    }
+
+    /// Each room's list, or the list under `inner` in each room's record.
+    void CutInRooms(std::string_view name, std::size_t most, std::string_view inner)
+    {
+        Json rooms = stored[name];
+        bool isCut = false;
+        for (const auto& [room, entry] : stored[name].Entries()) {
+            const Json& list = inner.empty() ? entry : entry[inner];
+            if (!IsLonger(list, most))
+                continue;
+            Note(reader, name,
+                 fmt::format("{} entries in {}, more than the game makes", list.Items().size(),
+                             room));
+            Json kept = FirstOf(list, most);
+            rooms.Set(room,
+                      inner.empty() ? std::move(kept) : Json(entry).Set(inner, std::move(kept)));
+            isCut = true;
+        }
+        if (isCut)
+            Copy().Set(name, std::move(rooms));
+    }
+
+    const Json& stored;
+    Reader& reader;
+    std::optional<Json> cut;
+};
 
 /// Where a stored member that no player is ever without came to nothing, they get it anew.
 void RestoreEssentials(MyDataInfo& record, Reader& reader)
@@ -258,7 +323,8 @@ MyDataInfo MyDataInfo::FromJson(const Json& json, Reader& reader)
 {
     MyDataInfo record;
     reader.ignoreUnknownMembers = true;
-    ReadValue(json, record, reader);
+    const std::optional<Json> cut = ListCutter(json, reader).Cut();
+    ReadValue(cut ? *cut : json, record, reader);
 
     MendCounts(record, reader);
     record.plantDatas = ReadFields(json["plantDatas"], reader);

@@ -52,8 +52,8 @@ StoredCopy Judge(std::string_view place, const Storage::Reading& reading)
     const std::vector<std::string>& problems = reader.Problems();
     if (problems.empty())
         return {whole, std::move(record), "is whole"};
-    const std::string more =
-        problems.size() > 1 ? fmt::format(", and {} more", problems.size() - 1) : "";
+    const std::size_t count = reader.ProblemCount();
+    const std::string more = count > 1 ? fmt::format(", and {} more", count - 1) : "";
     return {notWhole, std::move(record),
             fmt::format("is not whole ({}{})", problems.front(), more)};
 }

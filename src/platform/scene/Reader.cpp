@@ -21,7 +21,10 @@ Reader::Step::~Step()
 
 bool Reader::Fail(std::string_view problem)
 {
-    problems.push_back(fmt::format("{}: {}", place, problem));
+    if (problems.size() < kMostNoted)
+        problems.push_back(fmt::format("{}: {}", place, problem));
+    else
+        ++uncounted;
     return false;
 }
 
@@ -30,6 +33,8 @@ bool Reader::ReportProblems()
     const auto reported = std::exchange(problems, {});
     for (const std::string& problem : reported)
         ReportErrorText(problem);
+    if (const std::size_t more = std::exchange(uncounted, 0); more > 0)
+        ReportErrorText(fmt::format("{}: and {} more problems", place, more));
     return reported.empty();
 }
 

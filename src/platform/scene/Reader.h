@@ -41,9 +41,13 @@ public:
 
     /// Notes a problem at the present place. Always false.
     bool Fail(std::string_view problem);
+    /// The first problems noted. A text may hold millions, and the rest are only counted.
     const std::vector<std::string>& Problems() const { return problems; }
+    std::size_t ProblemCount() const { return problems.size() + uncounted; }
     /// Reports each problem as an error and forgets it. True when there was none.
     bool ReportProblems();
+
+    static constexpr std::size_t kMostNoted = 100;
 
     /// Follows a path in the template being built. Leading nowhere is a problem.
     Ref<Object> FindObject(const Json& path);
@@ -60,6 +64,7 @@ private:
 
     std::string place;
     std::vector<std::string> problems;
+    std::size_t uncounted = 0;
     Ref<Object> self;
     Ref<Object> fileRoot;
     std::vector<WarmUp>* warmUps = nullptr;
