@@ -140,55 +140,33 @@ void MendLitter(std::vector<TrashSaveData>& litter, Reader& reader)
         Note(reader, "sceneTrashes", "a piece of litter has no kind or place");
 }
 
+bool IsLonger(const Json& list, std::size_t most)
+{
+    return list.IsArray() && list.Items().size() > most;
+}
+
+Json FirstOf(const Json& list, std::size_t most)
+{
+    return Json::Array(list.Items().begin(), list.Items().begin() + static_cast<long>(most));
+}
+
 /// The stored record with each list cut to the most entries that the game ever makes, or nothing
 /// when none is longer. So a list of millions costs no more to read than the game's own.
-class ListCutter {
-public:
-    ListCutter(const Json& stored, Reader& reader) : stored(stored), reader(reader) {}
-
-    std::optional<Json> Cut() &&
-    {
-        CutList("finNoobGuide", EnumValues<NoobGuideEnum>().size());
-        CutList("ownedFairys", EnumValues<FairyType>().size());
-        CutList("plantDatas", MyDataInfo::kPlantFieldCount);
-        CutList("getInAppReviewList", MyDataInfo::kReviewFlagCount);
-        CutInRooms("unlockFurnDic", EnumValues<FurnBaseNameType>().size(), {});
-        CutInRooms("sceneTrashes", MyDataInfo::kMostLitterPerRoom, "trashDatas");
-        return std::move(cut);
-    }
-
-private:
-    static bool IsLonger(const Json& list, std::size_t most)
-    {
-        return list.IsArray() && list.Items().size() > most;
-    }
-
-    static Json FirstOf(const Json& list, std::size_t most)
-    {
-        return Json::Array(list.Items().begin(), list.Items().begin() + static_cast<long>(most));
-    }
-
-    Json& Copy()
-    {
-        if (!cut)
-            cut = stored;
-        return *cut;
-    }
-
-    void CutList(std::string_view name, std::size_t most)
-    {
-        if (!IsLonger(stored[name], most))
+std::optional<Json> CutLists(const Json& stored, Reader& reader)
+{
+    std::optional<Json> cut;
+    const auto copy = [&]() -> Json& { return cut ? *cut : cut.emplace(stored); };
+    const auto cutList = [&](std::string_view name, std::size_t most) {
+        const Json& list = stored[name];
+        if (!IsLonger(list, most))
             return;
         Note(reader, name,
-             fmt::format("{} entries, more than the game makes", stored[name].Items().size()));
-        Copy().Set(name, FirstOf(stored[name], most));
-    }
-
-    /// Each room's list, or the list under `inner` in each room's record.
-    void CutInRooms(std::string_view name, std::size_t most, std::string_view inner)
-    {
-        Json rooms = stored[name];
-        bool isCut = false;
+             fmt::format("{} entries, more than the game makes", list.Items().size()));
+        copy().Set(name, FirstOf(list, most));
+    };
+    // Each room's list, or the list under `inner` in each room's record.
+    const auto cutInRooms = [&](std::string_view name, std::size_t most, std::string_view inner) {
+        std::optional<Json> rooms;
         for (const auto& [room, entry] : stored[name].Entries()) {
             const Json& list = inner.empty() ? entry : entry[inner];
             if (!IsLonger(list, most))
@@ -197,18 +175,22 @@ private:
                  fmt::format("{} entries in {}, more than the game makes", list.Items().size(),
                              room));
             Json kept = FirstOf(list, most);
-            rooms.Set(room,
-                      inner.empty() ? std::move(kept) : Json(entry).Set(inner, std::move(kept)));
-            isCut = true;
+            (rooms ? *rooms : rooms.emplace(stored[name]))
+                .Set(room,
+                     inner.empty() ? std::move(kept) : Json(entry).Set(inner, std::move(kept)));
         }
-        if (isCut)
-            Copy().Set(name, std::move(rooms));
-    }
+        if (rooms)
+            copy().Set(name, std::move(*rooms));
+    };
 
-    const Json& stored;
-    Reader& reader;
-    std::optional<Json> cut;
-};
+    cutList("finNoobGuide", EnumValues<NoobGuideEnum>().size());
+    cutList("ownedFairys", EnumValues<FairyType>().size());
+    cutList("plantDatas", MyDataInfo::kPlantFieldCount);
+    cutList("getInAppReviewList", MyDataInfo::kReviewFlagCount);
+    cutInRooms("unlockFurnDic", EnumValues<FurnBaseNameType>().size(), {});
+    cutInRooms("sceneTrashes", MyDataInfo::kMostLitterPerRoom, "trashDatas");
+    return cut;
+}
 
 /// Where a stored member that no player is ever without came to nothing, they get it anew.
 void RestoreEssentials(MyDataInfo& record, Reader& reader)
@@ -323,7 +305,7 @@ MyDataInfo MyDataInfo::FromJson(const Json& json, Reader& reader)
 {
     MyDataInfo record;
     reader.ignoreUnknownMembers = true;
-    const std::optional<Json> cut = ListCutter(json, reader).Cut();
+    const std::optional<Json> cut = CutLists(json, reader);
     ReadValue(cut ? *cut : json, record, reader);
 
     MendCounts(record, reader);
