@@ -4,7 +4,7 @@
 glob_sources(guiding_sources
     src/foundation/record src/foundation/time src/platform/core src/platform/gesture
     src/services/promo tools/fuzz)
-list(APPEND guiding_sources src/platform/scene/Reader.cpp)
+list(APPEND guiding_sources src/platform/scene/Reader.cpp src/platform/render/TextureCodecs.cpp)
 set_source_files_properties(${guiding_sources} PROPERTIES COMPILE_OPTIONS
     -fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp)
 

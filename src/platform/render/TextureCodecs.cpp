@@ -51,15 +51,16 @@ std::uint32_t BigEndian(std::string_view bytes)
     return value;
 }
 
-/// The chunks as far as they are whole.
+/// The chunks up to the last, or nothing when one of them is cut short: libpng would take the
+/// length of such a chunk at its word, and set aside that much memory.
 std::vector<PngChunk> ReadPngChunks(std::string_view bytes)
 {
     std::vector<PngChunk> chunks;
     bytes.remove_prefix(kPngSignature.size());
-    while (bytes.size() >= kChunkFrameBytes) {
-        const std::size_t length = BigEndian(bytes);
-        if (length > bytes.size() - kChunkFrameBytes)
-            break;
+    while (chunks.empty() || chunks.back().type != "IEND") {
+        const std::size_t length = bytes.size() >= kChunkFrameBytes ? BigEndian(bytes) : 0;
+        if (bytes.size() < kChunkFrameBytes || length > bytes.size() - kChunkFrameBytes)
+            return {};
         chunks.push_back({bytes.substr(4, 4), bytes.substr(8, length)});
         bytes.remove_prefix(kChunkFrameBytes + length);
     }
@@ -156,7 +157,7 @@ std::string_view CompressedPart(const PngChunk& chunk)
 }
 
 /// Whether the image data of a PNG inflates to no more than its declared size needs, and its texts
-/// and profile to little. What is damaged is left to libpng to refuse.
+/// and profile to little, and every chunk is whole. What is damaged otherwise is left to libpng.
 bool InflatesWithinItsSize(std::string_view bytes, int largestSide)
 {
     const std::vector<PngChunk> chunks = ReadPngChunks(bytes);
