@@ -22,7 +22,7 @@ struct ConfigTableAttribute {
 
 struct StairItemDetail {
     int mPosX = 0;
-    bool isStrong = true;
+    bool isStrong = false;
     bool haveCoin = false;
 
     DEW_RECORD(mPosX, isStrong, haveCoin)

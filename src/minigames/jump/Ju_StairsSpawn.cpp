@@ -38,7 +38,7 @@ void Ju_StairsSpawn::CreatStairs()
     std::vector<RowStairsDetail> rows = towers.front().tStairsConfigModel;
     for (RowStairsDetail& row : rows) {
         for (StairItemDetail& stair : row.rowDetails)
-            stair = {.mPosX = stair.mPosX};
+            stair = {.mPosX = stair.mPosX, .isStrong = true};
     }
     Build(rows);
 }

@@ -30,6 +30,25 @@ TEST_F(ConfigManagerTest, WornPartsTakeUpTheirRowsPlaces)
     EXPECT_EQ(static_cast<int>(worn.GetWearSitType()), 4 + 8 + 16);
 }
 
+TEST_F(ConfigManagerTest, MissingKeysLeaveMembersAtZeroOrFalse)
+{
+    UseContent({{"tables/config/binary/StairsConfig.json",
+                 R"([{"tStairsConfigModel": [{"rowDetails": [
+                       {"mPosX": 2}, {"isStrong": true, "haveCoin": true}]}]}])"}});
+    const auto& stairs = ConfigManager::Instance()
+                             .GetConfigModels<StairsConfigModel>()
+                             .front()
+                             .tStairsConfigModel.front()
+                             .rowDetails;
+    ASSERT_EQ(stairs.size(), 2u);
+    EXPECT_EQ(stairs[0].mPosX, 2);
+    EXPECT_FALSE(stairs[0].isStrong);
+    EXPECT_FALSE(stairs[0].haveCoin);
+    EXPECT_EQ(stairs[1].mPosX, 0);
+    EXPECT_TRUE(stairs[1].isStrong);
+    EXPECT_TRUE(stairs[1].haveCoin);
+}
+
 TEST(FairyFormula, EachParentNeedsAFairyOfItsOwn)
 {
     using enum FairyType;
