@@ -7,6 +7,10 @@
 
 namespace dewdrop {
 
+namespace {
+constexpr float kLongestSleep = 300;
+} // namespace
+
 Ref<Fairy> FairyPlay::FairyOf(FairyType type)
 {
     for (const Ref<Object>& object : Player::FindAll("Fairy")) {
@@ -41,11 +45,20 @@ void FairyPlay::Hatch(FairyType type)
 
 void FairyPlay::Carry(Ref<Fairy> fairy, Vec2 feet)
 {
+    // A fairy that sleeps in a bed or a rocking chair cannot be taken until she wakes.
+    Await([fairy] { return fairy->CanTouch(); }, "the fairy to wake", kLongestSleep);
     // She may be behind an egg or another fairy just now.
     for (int attempt = 0; !fairy->IsHeld(); ++attempt) {
         ASSERT_LT(attempt, 40) << "cannot take hold of " << fairy->Name();
         player->Up();
         Wait(0.5f);
+        // The fairy that was taken in her place may have been let go into the wardrobe.
+        // Its cover keeps the panel from a finger for a moment.
+        for (int tap = 0; Player::Find("UI_DressUpPanel"); ++tap) {
+            ASSERT_LT(tap, 20) << "the wardrobe does not close";
+            Tap("confirmBtn");
+            Wait(0.5f);
+        }
         Player::PutCamera(fairy->object().Position().x);
         player->Down(player->ToScreen(Vec2(fairy->object().Position()) + Vec2(0, 2.6f)));
         Step(2);
