@@ -33,20 +33,33 @@ int NextPathColumn(int last)
 
 } // namespace
 
-std::vector<StairItemDetail> CreatRowStair(int lastStairIndex, Int2 countRange, bool isAllStrong)
+std::vector<StairItemDetail> CreatRowStair(int lastStairIndex,
+                                           const std::vector<RowStairsDetail>& rows,
+                                           Int2 countRange, bool isAllStrong)
 {
     const int count = Random::Range(countRange.x, countRange.y);
     const int path = NextPathColumn(lastStairIndex);
 
-    // Each jump moves one column, so only every second column of a row can be reached.
-    std::vector<int> columns;
-    for (int column = 2 - path % 2; column <= rowStairsCount; column += 2) {
-        if (column != path)
-            columns.push_back(column);
+    std::vector<int> candidates;
+    for (int column = 1; column <= rowStairsCount; ++column)
+        candidates.push_back(column);
+    const auto ruleOut = [&candidates](int column, int reach) {
+        std::erase(candidates, column - reach);
+        std::erase(candidates, column);
+        std::erase(candidates, column + reach);
+    };
+    // No two stairs of a row are neighbours. Besides the path stair, none stands right above a
+    // stair of the row below, nor two columns from one.
+    std::vector<int> columns{path};
+    ruleOut(path, 1);
+    if (!rows.empty()) {
+        for (const StairItemDetail& below : rows.back().rowDetails)
+            ruleOut(below.mPosX, 2);
     }
-    Random::Shuffle(columns);
-    columns.insert(columns.begin(), path);
-    columns.resize(std::min(columns.size(), static_cast<std::size_t>(count)));
+    while (std::ssize(columns) < count && !candidates.empty()) {
+        columns.push_back(Random::Pick(candidates));
+        ruleOut(columns.back(), 1);
+    }
 
     std::vector<StairItemDetail> row;
     for (const int column : columns) {
@@ -64,7 +77,8 @@ std::vector<RowStairsDetail> GetNowGameStairsData(int playTimes)
     std::vector<RowStairsDetail> rows;
     for (int row = 0, path = kStartColumn; row < rowCount; ++row) {
         const bool isEasy = row < kEasyRows;
-        rows.push_back({CreatRowStair(path, isEasy ? kEasyStairCount : kHardStairCount, isEasy)});
+        rows.push_back(
+            {CreatRowStair(path, rows, isEasy ? kEasyStairCount : kHardStairCount, isEasy)});
         path = rows.back().rowDetails.front().mPosX;
     }
     rows.back().rowDetails.resize(1);

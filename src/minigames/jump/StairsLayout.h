@@ -20,9 +20,12 @@ inline constexpr int kStartColumn = 3;
 /// The rows from the bottom up. The tower grows with the runs started so far, this one included.
 std::vector<RowStairsDetail> GetNowGameStairsData(int playTimes);
 
-/// The row above one whose path stair is in the column `lastStairIndex`. Its number of stairs is
-/// drawn from `countRange`, whose end is excluded, and is lower where no more fit.
-std::vector<StairItemDetail> CreatRowStair(int lastStairIndex, Int2 countRange, bool isAllStrong);
+/// The row above `rows`, whose top row has its path stair in the column `lastStairIndex`. Its
+/// number of stairs is drawn from `countRange`, whose end is excluded, and is lower where no more
+/// fit.
+std::vector<StairItemDetail> CreatRowStair(int lastStairIndex,
+                                           const std::vector<RowStairsDetail>& rows,
+                                           Int2 countRange, bool isAllStrong);
 
 } // namespace StairsLayout
 } // namespace dewdrop
