@@ -9,6 +9,7 @@
 #include "minigames/jump/JumpGameCtrl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 
 namespace dewdrop {
 namespace {
@@ -164,6 +165,21 @@ TEST_F(JumpGameJourney, PressWhileRisingIsIgnoredAndOneWhileLandingIsKept)
     player->Tap(stair);
     Wait(3);
     EXPECT_EQ(Score(), "002");
+}
+
+TEST_F(JumpGameJourney, EachJumpEndsInOneIdleThatIsNotRepeated)
+{
+    Play(Records::TutorialDone({FairyType::a1}));
+    Open("jumpCard");
+    const Ref<SkeletonGraphic> fairy = Player::Find("Ju_Player")->GetInChildren<SkeletonGraphic>();
+    Hop(*player);
+    ASSERT_TRUE(player->WaitUntil([fairy] { return fairy->Current()->Name() == "moren"; }, 2));
+    const Ref<TrackEntry> idle = fairy->Current();
+    int idles = 0;
+    idle->onComplete.Add(fairy, [&idles] { ++idles; });
+    Wait(3 * idle->Duration());
+    EXPECT_EQ(fairy->Current(), idle);
+    EXPECT_EQ(idles, 1);
 }
 
 TEST_F(JumpGameJourney, TallestTowerHasCrumblingStairsAndItsScoreCarriesOn)

@@ -51,7 +51,7 @@ void Ju_Player::JumpTowards(float worldX)
 void Ju_Player::Jump(int direction)
 {
     Play("tiao", false);
-    skGra->AddAnimation(0, "moren", true);
+    skGra->AddAnimation(0, "moren", false);
     Face(direction < 0);
 
     const Int2 pos{nowPos.x + direction, nowPos.y + 1};
