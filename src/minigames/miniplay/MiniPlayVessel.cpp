@@ -8,7 +8,9 @@ namespace dewdrop {
 
 namespace {
 constexpr float kSettleSeconds = 0.2f;
-}
+/// An item dropped from higher than this above its seat falls onto it; a lower one hops on.
+constexpr float kFallFrom = 0.5f;
+} // namespace
 
 DEW_REGISTER(MiniPlayVessel)
 DEW_REGISTER(Chair_mini)
@@ -50,7 +52,19 @@ void Chair_mini::HowDoInVessel(Ref<Goods> item, Vec3 dropPos)
         item->LocalMoveTo(rest, kSettleSeconds);
         return;
     }
-    HitSth::DropAnim_Nomal(item, rest, this);
+    const float height = item->object().LocalPosition().y - rest.y;
+    if (height > kFallFrom) {
+        // However far to the side it is let go, it takes no longer to fall than from straight
+        // above.
+        const float seconds = HitSth::FallSeconds(height);
+        item->moveY_Tween.Kill();
+        item->moveY_Tween = Tween::LocalMoveY(item, rest.y, seconds)
+                                .SetEase(Ease::OutBounce)
+                                .OnComplete(this, [this, item] { onChildAddedFin(item); });
+        item->FallDown(HitSth::kLandingShare * seconds);
+    } else {
+        HitSth::DropAnim_Nomal(item, rest, this);
+    }
     item->moveX_Tween.Kill();
     item->moveX_Tween = Tween::LocalMoveX(item, rest.x, kSettleSeconds);
 }
