@@ -59,6 +59,13 @@ system_clock::time_point ScriptedHost::WallClock() const
     return options.now + system_clock::duration(std::chrono::seconds(frames)) / kFramesPerSecond;
 }
 
+std::chrono::steady_clock::time_point ScriptedHost::SteadyClock() const
+{
+    using std::chrono::steady_clock;
+    return steady_clock::time_point{} +
+           steady_clock::duration(std::chrono::seconds(frames)) / kFramesPerSecond;
+}
+
 void ScriptedHost::Note(Happening kind, std::string_view text)
 {
     happenings[static_cast<int>(kind)].emplace_back(text);

@@ -11,7 +11,7 @@
 namespace dewdrop {
 
 /// A host with no window and no loudspeaker. Its frames are exactly 1/60 s long and come as fast as
-/// they are asked for, its wall clock moves with them, and it draws only when told to.
+/// they are asked for, its clocks move with them, and it draws only when told to.
 class ScriptedHost final : public Host {
 public:
     static constexpr int kFramesPerSecond = 60;
@@ -32,6 +32,7 @@ public:
 
     /// The next frame sees it.
     void Send(const HostEvent& event) { events.push_back(event); }
+    /// Sets the wall clock forwards or back, as a player can; the steady clock keeps its pace.
     void MoveClock(std::chrono::duration<double> by);
     void Resize(IVec2 size) { options.size = size; }
     /// What has happened since this was last asked.
@@ -41,6 +42,7 @@ public:
     float AwaitFrame() override;
     std::vector<HostEvent> TakeEvents() override;
     std::chrono::system_clock::time_point WallClock() const override;
+    std::chrono::steady_clock::time_point SteadyClock() const override;
     std::uint64_t RandomSeed() const override { return options.seed; }
     const HostPaths& Paths() const override { return options.paths; }
     IVec2 ScreenSize() const override { return options.size; }

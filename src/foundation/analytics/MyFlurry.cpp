@@ -1,8 +1,8 @@
 #include "foundation/analytics/MyFlurry.h"
 
 #include "foundation/record/SaveReadInfo.h"
-#include "foundation/time/DateTime.h"
 #include "foundation/tools/RoutineUtils.h"
+#include "platform/app/Time.h"
 #include "platform/native/NativeKits.h"
 
 #include <atomic>
@@ -18,8 +18,9 @@ using CheckResult = std::atomic<std::optional<DependencyStatus>>;
 struct AnalyticsState {
     /// Shared with the kit's worker thread, which may answer after the app has ended.
     std::shared_ptr<CheckResult> checked = std::make_shared<CheckResult>();
-    /// By the wall clock, since a stay goes on while the app is in the background.
-    std::map<std::string, DateTime, std::less<>> timer_Dic;
+    /// When each began, in real seconds since the app started: a change of the wall clock on the
+    /// way neither stretches nor shortens a stay.
+    std::map<std::string, double, std::less<>> timer_Dic;
 };
 
 AnalyticsKit& Kit()
@@ -55,7 +56,7 @@ void MyFlurry::LogEvent(std::string_view name)
 
 void MyFlurry::StartTime(std::string_view name)
 {
-    Service<AnalyticsState>().timer_Dic[std::string(name)] = DateTime::Now();
+    Service<AnalyticsState>().timer_Dic[std::string(name)] = RealSecondsSinceStart();
 }
 
 void MyFlurry::EndTime(std::string_view name)
@@ -64,10 +65,8 @@ void MyFlurry::EndTime(std::string_view name)
     const auto timer = timers.find(name);
     if (timer == timers.end())
         return Log("The timed key {} does not exist", name);
-    // The clock may have been put back.
-    const TimeSpan stay = std::max(DateTime::Now() - timer->second, TimeSpan{});
     if (isAnalyticsReady())
-        Kit().LogEvent(name, "time", stay.TotalSeconds());
+        Kit().LogEvent(name, "time", RealSecondsSinceStart() - timer->second);
     timers.erase(timer);
 }
 

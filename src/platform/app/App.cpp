@@ -32,7 +32,7 @@ struct Clock {
 
 } // namespace
 
-App::App(Host& host) : host(host)
+App::App(Host& host) : host(host), startedAt(host.SteadyClock())
 {
     assert(!current);
     current = this;
@@ -120,6 +120,12 @@ float DeltaTime()
 double GameTime()
 {
     return Service<Clock>().gameTime;
+}
+
+double RealSecondsSinceStart()
+{
+    const App& app = App::Current();
+    return std::chrono::duration<double>(app.GetHost().SteadyClock() - app.StartedAt()).count();
 }
 
 std::int64_t FrameCount()

@@ -25,6 +25,7 @@ public:
     static bool IsRunning();
 
     Host& GetHost() const { return host; }
+    std::chrono::steady_clock::time_point StartedAt() const { return startedAt; }
 
     /// Runs one frame.
     void Step();
@@ -38,6 +39,7 @@ private:
     void HandleEvents(const std::vector<HostEvent>& events);
 
     Host& host;
+    std::chrono::steady_clock::time_point startedAt;
     bool quitRequested = false;
     std::vector<void*> serviceSlots;
     std::vector<std::shared_ptr<void>> services; ///< Oldest first.

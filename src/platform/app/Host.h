@@ -45,6 +45,9 @@ public:
     virtual std::vector<HostEvent> TakeEvents() = 0;
 
     virtual std::chrono::system_clock::time_point WallClock() const = 0;
+    /// Goes on at the pace of real time, also while the app is in the background, whatever the
+    /// wall clock is set to.
+    virtual std::chrono::steady_clock::time_point SteadyClock() const = 0;
     virtual std::uint64_t RandomSeed() const = 0;
     virtual const HostPaths& Paths() const = 0;
 

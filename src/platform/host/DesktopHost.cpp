@@ -143,6 +143,11 @@ std::chrono::system_clock::time_point DesktopHost::WallClock() const
     return std::chrono::system_clock::now();
 }
 
+std::chrono::steady_clock::time_point DesktopHost::SteadyClock() const
+{
+    return std::chrono::steady_clock::now();
+}
+
 void DesktopHost::OpenLink(std::string_view url)
 {
     if (SDL_OpenURL(std::string(url).c_str()) != 0)

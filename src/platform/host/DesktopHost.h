@@ -28,6 +28,7 @@ public:
     std::vector<HostEvent> TakeEvents() override;
 
     std::chrono::system_clock::time_point WallClock() const override;
+    std::chrono::steady_clock::time_point SteadyClock() const override;
     std::uint64_t RandomSeed() const override { return seed; }
     const HostPaths& Paths() const override { return paths; }
 

@@ -43,12 +43,28 @@ TEST_F(MyFlurryTest, EarlyEventsAreDroppedButAnEarlyTimerCounts)
     std::thread worker(kit.answer, DependencyStatus::Available);
     Wait(2);
     worker.join();
-    player->GetHost().MoveClock(std::chrono::seconds(60)); // a minute in the background
 
     MyFlurry::EndTime("visit");
     MyFlurry::EndTime("visit");
     MyFlurry::LogGetEggCount(FairyType::ng2, 4);
-    EXPECT_THAT(kit.sent, ElementsAre("visit time=62.0", "获得4个蛋的人数", "获得NG2的人数"));
+    EXPECT_THAT(kit.sent, ElementsAre("visit time=2.0", "获得4个蛋的人数", "获得NG2的人数"));
+}
+
+TEST_F(MyFlurryTest, TimedEventTakesRealSecondsWhateverTheClockIsSetTo)
+{
+    auto& slot = NativeKits::Current().analytics = std::make_unique<SlowKit>();
+    auto& kit = static_cast<SlowKit&>(*slot);
+    MyFlurry::Instance().InitAnalytics();
+    kit.answer(DependencyStatus::Available);
+    using std::chrono::hours;
+    for (const hours jump : {hours(0), hours(-1), hours(-24 * 365), hours(3)}) {
+        MyFlurry::StartTime("visit");
+        Wait(1);
+        player->GetHost().MoveClock(jump);
+        Wait(0.5f);
+        MyFlurry::EndTime("visit");
+    }
+    EXPECT_THAT(kit.sent, testing::ElementsAreArray(std::vector<std::string>(4, "visit time=1.5")));
 }
 
 TEST_F(MyFlurryTest, SettingsFileCanMakeTheKitUnavailable)
