@@ -233,6 +233,65 @@ TEST_F(CharactersJourney, ASeatedAnimalIsNotPushedOffItsSeat)
     }
 }
 
+TEST_F(CharactersJourney, ArmReachesForAnItemCarriedOverItsHandAndHangsAgainAfter)
+{
+    const Ref<Goods> glasses = Item("starGlasses");
+    for (const Ref<CharaHandVessel>& hand : {cat->lArm_Hand, cat->rArm_Hand}) {
+        const float reach = hand == cat->lArm_Hand ? -15 : 15;
+        const auto angle = [hand] { return WrapAngle(hand->object().LocalRotation()); };
+        // Over the hand long enough for the arm to reach out all the way, or only part of it.
+        for (const int frames : {30, 3}) {
+            SCOPED_TRACE(fmt::format("{} for {} frames", hand->Name(), frames));
+            const Vec2 point = hand->HitPointTf()->Position();
+            player->Down(player->PointOn(glasses));
+            Step(3);
+            player->Move(player->ToScreen(point));
+            Step(frames);
+            if (frames == 30)
+                EXPECT_NEAR(angle(), reach, 0.01);
+            else
+                EXPECT_GT(std::abs(angle()), 1);
+
+            player->Move(player->ToScreen(Near(room, {-5, -4})));
+            Step();
+            player->Up();
+            Wait(0.25f);
+            EXPECT_NEAR(angle(), 0, 0.01);
+            Wait(1.3f);
+        }
+    }
+}
+
+TEST_F(CharactersJourney, HandOfferedAnItemForItsTwinTurnsAsTheTwinDoesFromRest)
+{
+    const struct {
+        const char* name;
+        float leftFrom;
+        bool toTheLeft;
+        float left, right;
+    } cases[] = {
+        {"the twin takes it from a resting hand", 0, false, 15, 15},
+        {"and from one that reached out", -15, false, -15, 15},
+        {"or the hand itself", 0, true, -15, 0},
+    };
+    const Ref<Goods> glasses = Item("starGlasses");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        ASSERT_EQ(WrapAngle(cat->rArm_Hand->object().LocalRotation()), 0);
+        cat->lArm_Hand->object().SetLocalRotation(each.leftFrom);
+        const Ref<CharaHandVessel> taker = each.toTheLeft ? cat->lArm_Hand : cat->rArm_Hand;
+        glasses->object().SetPosition(
+            Vec3(Vec2(taker->object().Position()), glasses->object().Position().z));
+
+        cat->lArm_Hand->PutInVessel(glasses);
+        Wait(0.3f);
+        EXPECT_EQ(glasses->parentVessel, taker);
+        EXPECT_NEAR(WrapAngle(cat->lArm_Hand->object().LocalRotation()), each.left, 0.01);
+        EXPECT_NEAR(WrapAngle(cat->rArm_Hand->object().LocalRotation()), each.right, 0.01);
+        Carry(glasses, Near(room, {-5, -4}));
+    }
+}
+
 TEST_F(CharactersJourney, PassingSmileIsNotKeptAcrossARoomSwitch)
 {
     cat->SmileBriefly(10);

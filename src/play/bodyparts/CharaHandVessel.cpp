@@ -46,9 +46,10 @@ void CharaHandVessel::Begin()
 void CharaHandVessel::PutInVessel(Ref<Goods> item)
 {
     const Ref<CharaHandVessel> nearer = NearerHand(item->object().Position());
+    // A resting hand that is offered something turns as the hand that takes it does.
+    if (canHold && IsAtRest())
+        TurnArm(nearer->HoldAngle(), kGripSeconds);
     nearer->InVessel(item, kHeldScale, false);
-    if (nearer != this)
-        StopReaching();
 }
 
 Ref<CharaHandVessel> CharaHandVessel::NearerHand(Vec2 point)
@@ -140,9 +141,10 @@ void CharaHandVessel::Reach()
 
 void CharaHandVessel::StopReaching()
 {
-    const bool reaching =
-        std::abs(WrapAngle(object().LocalRotation() - HoldAngle())) <= kAngleTolerance;
-    if (canHold && IsFree() && reaching)
+    // From a tilt that is not yet complete too, so that an item carried quickly over the hand
+    // leaves no arm up; an arm already on its way down is left to get there.
+    const bool returning = armTween.IsActive() && armTarget == 0;
+    if (canHold && IsFree() && !IsAtRest() && !returning)
         TurnArm(0, kGripSeconds);
 }
 
@@ -155,6 +157,7 @@ void CharaHandVessel::Relax(float seconds)
 Tween CharaHandVessel::TurnArm(float degrees, float seconds)
 {
     armTween.Kill();
+    armTarget = degrees;
     return armTween = Tween::LocalRotateZ(this, degrees, seconds);
 }
 

@@ -14,7 +14,8 @@ public:
 
     void Begin() override;
     bool CanInVessel(Ref<Goods> item) override { return !isHang && IsCoveredBy(*item); }
-    /// The item goes to whichever of the two hands is nearer.
+    /// The item goes to whichever of the two hands is nearer. This one, when it is at rest, turns
+    /// as that one does.
     void PutInVessel(Ref<Goods> item) override;
     Ref<Goods> PutInSth(Ref<Goods> item) override;
     /// What a hand holds cannot be taken while the hand is switched off.
@@ -28,7 +29,7 @@ public:
     Ref<CharaHandVessel> NearerHand(Vec2 point);
     /// Tilts a resting arm towards an item that is carried over it.
     void Reach();
-    /// Lets an arm that has reached out in vain hang again.
+    /// Lets a free arm that is turned from rest, all or part of the way, hang again.
     void StopReaching();
     /// Lowers the arm as far as what it holds allows, unless it hangs on.
     void Relax(float seconds);
@@ -60,6 +61,8 @@ private:
     Ref<Object> handStuffParent;
     Tween handStuffParent_ScaleTween;
     Tween armTween;
+    /// Where `armTween` turns the arm to.
+    float armTarget = 0;
 };
 
 } // namespace dewdrop
