@@ -148,6 +148,31 @@ TEST_F(ParentsJourney, BigMapGlidesWithoutEndAndOnlyAStillFingerTaps)
     EXPECT_EQ(Camera::Main(), roomCamera);
 }
 
+TEST_F(ParentsJourney, MapAndMoreAppsButtonEachKnowAHuaweiBuildByTheEndOfItsPackage)
+{
+    Play(Records::TutorialDone());
+    const std::string pirates = "market://details?id=com.example.puddlepirates";
+    const std::string bakery = "market://details?id=com.example.bunnybakery";
+    const struct {
+        const char* packageId;
+        std::string map, button;
+    } cases[] = {
+        {"com.example.dewdropcottage", pirates, bakery},
+        {"com.example.dewdropcottage.huawei", pirates + ".huawei", bakery + ".huawei"},
+        {"com.example.dewdropcottagehuawei", pirates, bakery + ".huawei"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.packageId);
+        Settings::Set("packageId", each.packageId);
+        OpenContactPage();
+        EXPECT_THAT(LinksAfter("moreAppBtn"), ElementsAre(each.button));
+        TapAndSettle("bigMapBtn");
+        EXPECT_THAT(LinksAfter("pirates"), ElementsAre(each.map));
+        TapAndSettle("mapBackBtn");
+        TapAndSettle("btnHome");
+    }
+}
+
 TEST_F(ParentsJourney, LoadingScreenShowsPromotedIconsAndKeepsThemForTheNextRun)
 {
     PromoServer server(4);

@@ -42,7 +42,7 @@ void MapItem::Begin()
 
 void MapItem::Tapped()
 {
-    MyGameAdress::OpenStorePage(itemName);
+    MyGameAdress::OpenStorePage(itemName, MyGameAdress::kHuaweiBuild);
 }
 
 void BM_Back::Tapped()

@@ -27,12 +27,12 @@ const OrderedMap<std::string, MySystem>& MyAdress()
     return Service<Table>().myAdress;
 }
 
-void OpenStorePage(const std::string& itemName)
+void OpenStorePage(const std::string& itemName, std::string_view huaweiBuild)
 {
     const MySystem* row = MyAdress().Find(itemName);
     if (!row)
         return ReportError("{} has no app \"{}\"", kTable, itemName);
-    if (StoreLinks::OwnPackageId().ends_with("huawei"))
+    if (StoreLinks::OwnPackageId().ends_with(huaweiBuild))
         DontDestory::OpenHuaweiMarket(row->huawei);
     else
         DontDestory::OpenMarket_Link(row->android);

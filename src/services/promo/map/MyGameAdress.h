@@ -17,8 +17,14 @@ struct MySystem {
 namespace MyGameAdress {
 
 const OrderedMap<std::string, MySystem>& MyAdress();
-/// In the store that this build is made for. An unknown name opens nothing.
-void OpenStorePage(const std::string& itemName);
+/// How the big map tells a build for the Huawei store by its own package identifier.
+inline constexpr std::string_view kHuaweiBuild = ".huawei";
+/// The other store buttons' looser test, which also takes a name without the dot.
+inline constexpr std::string_view kHuaweiBuildLoosely = "huawei";
+
+/// In the Huawei store when this app's own package identifier ends with `huaweiBuild`, else in the
+/// other one. An unknown name opens nothing.
+void OpenStorePage(const std::string& itemName, std::string_view huaweiBuild = kHuaweiBuildLoosely);
 
 } // namespace MyGameAdress
 
