@@ -4,6 +4,7 @@
 #include "foundation/panels/GameUI.h"
 #include "house/rooms/CombinRoomBase.h"
 #include "platform/render/Screen.h"
+#include "platform/render/gl/GlDevice.h"
 
 #include <fstream>
 
@@ -78,10 +79,17 @@ void FullRoomFrameAt720p(benchmark::State& state, SceneNameType room)
                                                    : SceneNameType::backyard);
         game.Enter(room);
         game.TakeFrames();
+        const GlDevice* device = GlDevice::Acquire();
+        const PageStats before = device ? device->Stats() : PageStats();
         Pan([&] { game.Do([] {}); });
         const auto frames = game.TakeFrames();
+        const PageStats after = device ? device->Stats() : PageStats();
         state.SetIterationTime(Percentile(frames, 0.5));
         state.counters["p99Ms"] = Percentile(frames, 0.99) * kMilliseconds;
+        state.counters["longestMs"] = Percentile(frames, 1) * kMilliseconds;
+        state.counters["pageLoads"] = after.loads - before.loads;
+        state.counters["pageLoadMB"] = static_cast<double>(after.bytes - before.bytes) / (1 << 20);
+        state.counters["lateLoads"] = after.late - before.late;
 
         GameUI::Instance().ShowUI(UIPanelEnum::UI_FairyCabin);
         game.Wait(1);

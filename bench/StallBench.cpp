@@ -3,6 +3,7 @@
 #include "TimedGame.h"
 #include "foundation/panels/GameUI.h"
 #include "foundation/record/SaveReadInfo.h"
+#include "house/furniture/Furn_Wardrobe.h"
 #include "minigames/room/MiniGameRoom.h"
 #include "platform/video/VideoPlayer.h"
 
@@ -70,6 +71,40 @@ BENCHMARK_CAPTURE(LongestFrameOfOpening, dressUp, UI_DressUpPanel)->Apply(Once);
 BENCHMARK_CAPTURE(LongestFrameOfOpening, games, UI_SeleMiniGame)->Apply(Once);
 BENCHMARK_CAPTURE(LongestFrameOfOpening, fairyPicker, UI_MiniGameSeleFairyPanel)->Apply(Once);
 BENCHMARK_CAPTURE(LongestFrameOfOpening, seedStore, UI_SeedStore)->Apply(Once);
+
+/// A tap on the HUD's food button, which slides the food panel in.
+void LongestFrameOfOpeningTheFoodPanel(benchmark::State& state)
+{
+    TimeInTheFairyRoom(state, [](TimedGame& game) {
+        Player& player = game.GetPlayer();
+        player.Down(player.PointOn(Player::Find("foodPanelBtn")));
+        game.Wait(0.1f);
+        player.Up();
+        game.Wait(1.5f);
+    });
+}
+BENCHMARK(LongestFrameOfOpeningTheFoodPanel)->Apply(Once);
+
+/// A tap on the wardrobe, whose doors close before the dress-up panel opens. The camera is taken
+/// there first, and that is not timed.
+void LongestFrameOfAWardrobeVisit(benchmark::State& state)
+{
+    TimeInTheFairyRoom(state, [](TimedGame& game) {
+        const Ref<Furn_Wardrobe> wardrobe = FindInScene<Furn_Wardrobe>();
+        if (!wardrobe)
+            throw std::runtime_error("the fairy room has no wardrobe");
+        game.Do([&] { Player::PutCamera(wardrobe->object().Position().x); });
+        game.Wait(1);
+        game.TakeFrames();
+        Player& player = game.GetPlayer();
+        player.Down(player.PointOn(wardrobe));
+        game.Wait(0.1f);
+        player.Up();
+        game.StepUntil([] { return Player::Find("uiDressUpPanel") != nullptr; });
+        game.Wait(1.5f);
+    });
+}
+BENCHMARK(LongestFrameOfAWardrobeVisit)->Apply(Once);
 
 void LongestFrameOfAHatching(benchmark::State& state)
 {

@@ -8,6 +8,7 @@
 #include "house/pantry/FoodPanel.h"
 #include "house/pantry/FoodPanelBtn.h"
 #include "minigames/room/MiniGameBtn.h"
+#include "platform/render/HeldUntilLoaded.h"
 #include "services/coins/GetCoinRecBtn.h"
 #include "services/coins/WheelCoinBtn.h"
 
@@ -78,6 +79,9 @@ Ref<UIBase> GameUI::ShowUI(UIPanelEnum panelType, const PanelArgs& args)
     }
     panel->object().SetAsLastSibling();
     panel->Show(args);
+    // A panel's pictures come in before it is first drawn, so that it pops in whole.
+    Ref<HeldUntilLoaded> hold = panel->object().Get<HeldUntilLoaded>();
+    (hold ? hold : panel->object().Add<HeldUntilLoaded>())->Hold();
     MyEvent::Instance().onShowedUI(panel);
     return panel;
 }

@@ -3,6 +3,7 @@
 #include "foundation/tools/FindHelper.h"
 #include "foundation/tools/ObjectPool.h"
 #include "foundation/tools/RoutineUtils.h"
+#include "platform/render/HeldUntilLoaded.h"
 #include "platform/scene/BackgroundLoad.h"
 #include "platform/ui/Image.h"
 #include "services/promo/LoadingPromoPage.h"
@@ -73,12 +74,17 @@ void Loading::Open()
     loadingPage->ShowScenery(!isShowDefLoad);
     if (PromoIconManager::Instance().Ready())
         loadingPage->Show();
+    // The overlay shows whole, and only then does the room behind it change.
+    const Ref<HeldUntilLoaded> held = object().Get<HeldUntilLoaded>();
+    hold = held ? held : object().Add<HeldUntilLoaded>();
+    hold->Hold();
 }
 
 Routine Loading::Run(Load dataLoad)
 {
     ShowProgress(0);
     co_await NextFrame();
+    co_await Until([this] { return !hold || !hold->IsHolding(); });
     CallBack<>(dataLoad.owner, dataLoad.startHandle)();
 
     for (double progress = 0; progress < 1 - kRounding && dataLoad.owner; co_await NextFrame()) {

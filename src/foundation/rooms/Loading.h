@@ -6,6 +6,7 @@
 
 namespace dewdrop {
 
+class HeldUntilLoaded;
 class Image;
 class LoadingPromoPage;
 class RectTransform;
@@ -46,6 +47,7 @@ private:
     Ref<Object> loadPanel;
     Ref<Image> fillImg;
     Ref<RectTransform> hintRTf;
+    Ref<HeldUntilLoaded> hold;
     /// Whether this load shows the progress panel.
     bool isShowDefLoad = false;
 };

@@ -9,6 +9,15 @@ namespace dewdrop {
 
 namespace {
 
+/// How much more than each camera sees is looked at for pages to bring in ahead: half a screen
+/// to each side, as the camera pans sideways, and a little above and below.
+constexpr Vec2 kForesight{2, 1.5f};
+
+/// Builds the lists of what lies around the cameras' views.
+struct Foresight {
+    FrameBuilder builder;
+};
+
 DrawStats DrawCameras(GlDevice* device)
 {
     DrawStats stats;
@@ -17,8 +26,12 @@ DrawStats DrawCameras(GlDevice* device)
     for (const Ref<Camera>& camera : Camera::OnScreen()) {
         const DrawList& list = Service<FrameBuilder>().Build(*camera, camera->PixelRect());
         list.AddTo(stats);
-        if (device)
-            device->Draw(list);
+        if (!device)
+            continue;
+        device->Draw(list);
+        device->Foresee(Service<Foresight>()
+                            .builder.Build(*camera, camera->PixelRect(), kForesight)
+                            .Textures());
     }
     return stats;
 }

@@ -112,4 +112,15 @@ void DrawList::AddTo(DrawStats& stats) const
         stats.quads += static_cast<int>(batch.quads.size());
 }
 
+std::vector<Texture*> DrawList::Textures() const
+{
+    std::vector<Texture*> textures = covered;
+    for (const Batch& batch : Batches())
+        textures.push_back(batch.state.texture);
+    std::ranges::sort(textures);
+    const auto repeated = std::ranges::unique(textures);
+    textures.erase(repeated.begin(), repeated.end());
+    return textures;
+}
+
 } // namespace dewdrop

@@ -63,6 +63,8 @@ public:
     /// The textures of what lies under a quad that covers the whole view.
     std::span<Texture* const> Covered() const { return covered; }
     void AddTo(DrawStats& stats) const;
+    /// Every texture that the list draws or covers, each once.
+    std::vector<Texture*> Textures() const;
 
 private:
     static constexpr int kColumns = 64;

@@ -9,16 +9,30 @@
 
 namespace dewdrop {
 
-const DrawList& FrameBuilder::Build(const Camera& viewer, const Rect& pixels)
+const DrawList& FrameBuilder::Build(const Camera& viewer, const Rect& pixels, Vec2 widening)
+{
+    BuildFrom(Scene::Current().Root(), viewer, pixels, widening);
+    return list;
+}
+
+std::vector<Texture*> FrameBuilder::TexturesUnder(const Object& root, const Camera& viewer,
+                                                  Vec2 widening)
+{
+    BuildFrom(root, viewer, viewer.PixelRect(), widening);
+    return list.Textures();
+}
+
+void FrameBuilder::BuildFrom(const Object& root, const Camera& viewer, const Rect& pixels,
+                             Vec2 widening)
 {
     camera = &viewer;
-    list.Reset(viewer.WorldRect(pixels.Size().x / pixels.Size().y), pixels, viewer.background);
+    const Rect view = viewer.WorldRect(pixels.Size().x / pixels.Size().y);
+    list.Reset(Rect::Around(view.Center(), view.Size() * widening), pixels, viewer.background);
     groupCount = 0;
     maskSetCount = 0;
     const int top = NewGroup(kNone, true);
-    Collect(Scene::Current().Root(), {});
+    Collect(root, {});
     DrawGroup(top);
-    return list;
 }
 
 FrameBuilder::Role FrameBuilder::RoleOf(const Component& component)

@@ -16,8 +16,13 @@ class SpriteMask;
 /// same order for two single objects.
 class FrameBuilder {
 public:
-    /// The list is good until the next call, and for as long as the tree stays as it is.
-    const DrawList& Build(const Camera& camera, const Rect& pixels);
+    /// The list is good until the next call, and for as long as the tree stays as it is. A
+    /// `widening` above 1 takes in that much more of the world around the camera's view, as if
+    /// the camera saw it.
+    const DrawList& Build(const Camera& camera, const Rect& pixels, Vec2 widening = Vec2(1));
+    /// What the camera would draw of the object and its descendants, were nothing else there.
+    std::vector<Texture*> TexturesUnder(const Object& root, const Camera& camera,
+                                        Vec2 widening = Vec2(1));
 
 private:
     static constexpr int kNone = -1;
@@ -55,6 +60,7 @@ private:
         }
     };
 
+    void BuildFrom(const Object& root, const Camera& camera, const Rect& pixels, Vec2 widening);
     Role RoleOf(const Component& component);
     void Collect(const Object& object, Context context);
     void Enter(const SortingGroup& group, Context& context);

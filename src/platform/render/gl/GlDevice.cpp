@@ -113,7 +113,8 @@ void GlDevice::Draw(const DrawList& list)
         }
         Scissor(list, state.clip);
         Switch(GL_BLEND, !state.opaque);
-        (state.water ? water : plain).Use(list.View());
+        current = state.water ? &water : &plain;
+        current->Use(list.View());
         if (state.water)
             water.SetWater(*state.water, GameTime());
         DrawBatch(list, index);
@@ -153,6 +154,7 @@ void GlDevice::FillStencil(const DrawList& list, int maskSet)
     glStencilFunc(GL_ALWAYS, kMasked, ~0u);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     mask.Use(list.View());
+    current = &mask;
     for (std::size_t index = 0; index < list.Batches().size(); ++index) {
         const DrawState& state = list.Batches()[index].state;
         if (state.stencil == StencilUse::Write && state.maskSet == maskSet)
@@ -164,7 +166,7 @@ void GlDevice::FillStencil(const DrawList& list, int maskSet)
 void GlDevice::DrawBatch(const DrawList& list, std::size_t index)
 {
     const Batch& batch = list.Batches()[index];
-    textures.Bind(batch.state.texture);
+    current->SetUvScale(textures.Bind(batch.state.texture));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * kQuadIndices.size()),
                    GL_UNSIGNED_INT, BufferOffset(firstQuads[index] * sizeof(kQuadIndices)));
 }

@@ -25,6 +25,11 @@ public:
     /// What `draw` draws goes into the texture's bytes in place of the host's surface.
     void DrawInto(Texture& target, const std::function<void()>& draw);
     void Preload(Texture& texture) { textures.Preload(texture); }
+    /// What the next frames are likely to draw; see `GlTextures`.
+    void Foresee(std::span<Texture* const> soon) { textures.Foresee(soon); }
+    bool IsReady(const Texture& page) const { return textures.IsReady(page); }
+    void Hurry(Texture& page) { textures.Hurry(page); }
+    const PageStats& Stats() const { return textures.Stats(); }
 
 private:
     void Upload(const DrawList& list);
@@ -35,6 +40,8 @@ private:
     GlProgram plain{GlProgram::Kind::Plain};
     GlProgram water{GlProgram::Kind::Water};
     GlProgram mask{GlProgram::Kind::Mask};
+    /// The program in use.
+    const GlProgram* current = &plain;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     std::size_t indexedQuads = 0;

@@ -16,12 +16,13 @@ layout(location = 0) in vec2 point;
 layout(location = 1) in vec2 pointUv;
 layout(location = 2) in vec4 pointColor;
 uniform vec4 view; // centre, half size
+uniform vec2 uvScale;
 out vec2 world;
 out vec2 uv;
 out vec4 color;
 void main() {
     world = point;
-    uv = pointUv;
+    uv = pointUv * uvScale;
     color = pointColor;
     gl_Position = vec4((point - view.xy) / view.zw, 0.0, 1.0);
 })";
@@ -90,6 +91,7 @@ GlProgram::GlProgram(Kind kind) : name(glCreateProgram())
         glGetProgramInfoLog(name, log.size(), nullptr, log.data());
         ReportError("a shader did not build: {}", log.data());
     }
+    uvScale = glGetUniformLocation(name, "uvScale");
 }
 
 GlProgram::~GlProgram()
@@ -102,6 +104,11 @@ void GlProgram::Use(const Rect& view) const
     glUseProgram(name);
     glUniform4f(glGetUniformLocation(name, "view"), view.Center().x, view.Center().y,
                 view.Extents().x, view.Extents().y);
+}
+
+void GlProgram::SetUvScale(Vec2 scale) const
+{
+    glUniform2f(uvScale, scale.x, scale.y);
 }
 
 void GlProgram::SetWater(const WaterLook& look, double seconds) const

@@ -19,9 +19,12 @@ public:
     /// Makes it current, showing `view` of the world.
     void Use(const Rect& view) const;
     void SetWater(const WaterLook& look, double seconds) const;
+    /// What the texture coordinates of the quads that follow are multiplied by.
+    void SetUvScale(Vec2 scale) const;
 
 private:
     unsigned name;
+    int uvScale;
 };
 
 } // namespace dewdrop

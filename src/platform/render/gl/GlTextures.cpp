@@ -16,10 +16,26 @@ namespace dewdrop {
 namespace {
 
 /// About half of the memory that the whole game may take.
-constexpr std::size_t kPageBudget = std::size_t{170} << 20;
+constexpr std::size_t kPageBudget = std::size_t{200} << 20;
 constexpr int kStripRows = 64;
-/// A page asked for ahead comes in over three frames: its memory, then half of it, then the rest.
-constexpr int kStripsAFrame = 24;
+/// The most storage, as a share of what it holds, that a page may take over from another.
+constexpr float kMostStorageForItsPage = 1.25f;
+/// What the pages asked for may send to GL in a frame: a gentle pace for those foreseen, and
+/// for one that something waits for, about half of the largest page.
+constexpr std::size_t kBytesAFrame = std::size_t{4} << 20;
+constexpr std::size_t kHurriedBytesAFrame = std::size_t{12} << 20;
+
+std::size_t StorageBytesOf(IVec2 size)
+{
+    return AtlasPageBytes(size.x, size.y);
+}
+
+bool Fits(IVec2 storage, IVec2 wanted)
+{
+    const auto area = [](IVec2 size) { return static_cast<float>(size.x) * size.y; };
+    return storage.x >= wanted.x && storage.y >= wanted.y &&
+           area(storage) <= area(wanted) * kMostStorageForItsPage;
+}
 
 /// Works on two channels at once and without a branch, since a stroke of paint may have most of a
 /// canvas uploaded in each frame.
@@ -71,7 +87,8 @@ GlTextures::GlTextures()
 {
 #ifdef M_MMAP_THRESHOLD
     // Software GL keeps textures on the heap. Left to itself, the allocator soon stops giving
-    // blocks of their size back to the system, and a dropped page frees nothing.
+    // blocks of their size back to the system, and a dropped page frees nothing. Storage is
+    // handed on from page to page, so it is seldom made or freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
@@ -91,39 +108,63 @@ void GlTextures::StartFrame()
             glDeleteTextures(1, &entry.second.name);
         return gone;
     });
-    std::erase_if(asked, [this](const std::weak_ptr<Texture>& entry) {
-        const TexturePtr page = entry.lock();
-        const auto copy = page ? copies.find(page.get()) : copies.end();
-        return !page || (copy != copies.end() && !copy->second.reader);
+    std::erase_if(asked, [this](const Ask& ask) {
+        const TexturePtr page = ask.page.lock();
+        return !page || IsReady(*page);
     });
-    if (asked.empty())
-        return;
-    const TexturePtr next = asked.front().lock();
-    if (const auto copy = copies.find(next.get()); copy != copies.end()) {
-        copy->second.lastFrame = frame;
-        glBindTexture(GL_TEXTURE_2D, copy->second.name);
-        UploadStrips(*next, copy->second, kStripsAFrame);
-    } else {
-        Copy& made = copies[next.get()];
-        made.lastFrame = frame;
-        glGenTextures(1, &made.name);
-        glBindTexture(GL_TEXTURE_2D, made.name);
-        made.original = next;
-        made.filterMode = next->filterMode;
-        SetSampling(next->filterMode);
-        StartPage(*next, made);
+    std::size_t allowance = !asked.empty() && asked.front().urgency == Urgency::Hurried
+                                ? kHurriedBytesAFrame
+                                : kBytesAFrame;
+    while (!asked.empty() && allowance > 0) {
+        const TexturePtr page = asked.front().page.lock();
+        if (!copies.contains(page.get())) {
+            const Start start = StartPage(*page, asked.front().urgency);
+            if (start == Start::Refused) {
+                asked.erase(asked.begin());
+                continue;
+            }
+            // Making storage costs about as much as filling it.
+            if (start == Start::Made)
+                return;
+        }
+        Copy& copy = copies.at(page.get());
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        allowance -= std::min(allowance, UploadStrips(*page, copy, allowance));
+        if (!copy.reader)
+            asked.erase(asked.begin());
     }
 }
 
-void GlTextures::Bind(Texture* wanted)
+Vec2 GlTextures::Bind(Texture* wanted)
 {
     Texture& texture = wanted ? *wanted : *white;
+    if (const auto stale = copies.find(&texture);
+        stale != copies.end() && stale->second.original.expired()) {
+        glDeleteTextures(1, &stale->second.name);
+        copies.erase(stale);
+    }
+    if (texture.IsAtlasPage()) {
+        if (!copies.contains(&texture) || copies.at(&texture).reader)
+            ++stats.late;
+        if (!copies.contains(&texture))
+            StartPage(texture, Urgency::Drawn);
+        Copy& copy = copies.at(&texture);
+        copy.lastFrame = frame;
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        if (copy.filterMode != texture.filterMode) {
+            copy.filterMode = texture.filterMode;
+            SetSampling(texture.filterMode);
+        }
+        if (copy.reader)
+            UploadStrips(texture, copy, SIZE_MAX);
+        return Vec2(texture.Size()) / Vec2(copy.storage);
+    }
+
     Copy& copy = copies[&texture];
     copy.lastFrame = frame;
     if (copy.name == 0)
         glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-
     const bool isNew = copy.original.expired();
     if (isNew || copy.filterMode != texture.filterMode) {
         copy.original = texture.weak_from_this();
@@ -131,71 +172,117 @@ void GlTextures::Bind(Texture* wanted)
         SetSampling(texture.filterMode);
         texture.Apply();
     }
-    if (texture.IsAtlasPage()) {
-        if (isNew)
-            StartPage(texture, copy);
-        if (copy.reader)
-            UploadStrips(texture, copy, INT_MAX);
-        return;
-    }
     if (isNew)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
     if (const auto [first, count] = texture.TakeAppliedRows(); count > 0)
         UploadRows(texture, first, count);
+    return Vec2(1);
 }
 
 void GlTextures::Preload(Texture& page)
 {
-    std::size_t bytes = AtlasPageBytes(page.Width(), page.Height());
-    for (const auto& [texture, copy] : copies)
-        bytes += copy.pageBytes;
-    for (const std::weak_ptr<Texture>& entry : asked) {
-        if (const TexturePtr waiting = entry.lock(); waiting && !copies.contains(waiting.get()))
-            bytes += AtlasPageBytes(waiting->Width(), waiting->Height());
+    std::size_t bytes = StorageBytes() + StorageBytesOf(page.Size());
+    for (const Ask& ask : asked) {
+        if (const TexturePtr waiting = ask.page.lock(); waiting && !copies.contains(waiting.get()))
+            bytes += StorageBytesOf(waiting->Size());
     }
     if (bytes <= kPageBudget)
-        Ask(page);
+        Queue(page, Urgency::Foreseen);
 }
 
 void GlTextures::KeepReady(std::span<Texture* const> wanted)
 {
     for (Texture* texture : wanted) {
         if (const auto kept = copies.find(texture); kept != copies.end())
-            kept->second.lastFrame = frame;
+            kept->second.lastKept = frame;
         else if (texture && texture->IsAtlasPage())
-            Ask(*texture);
+            Queue(*texture, Urgency::Kept);
     }
 }
 
-void GlTextures::Ask(Texture& page)
+void GlTextures::Foresee(std::span<Texture* const> soon)
 {
-    const auto same = [&](const std::weak_ptr<Texture>& entry) {
-        return entry.lock().get() == &page;
-    };
-    if (!copies.contains(&page) && std::ranges::none_of(asked, same))
-        asked.push_back(page.weak_from_this());
+    for (Texture* texture : soon) {
+        if (const auto known = copies.find(texture); known != copies.end())
+            known->second.lastForeseen = frame;
+        else if (texture && texture->IsAtlasPage())
+            Queue(*texture, Urgency::Foreseen);
+    }
 }
 
-void GlTextures::StartPage(const Texture& page, Copy& copy)
+bool GlTextures::IsReady(const Texture& page) const
 {
-    copy.pageBytes = AtlasPageBytes(page.Width(), page.Height());
-    MakeRoomFor(copy.pageBytes);
-    glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, page.Width(), page.Height());
+    const auto copy = copies.find(&page);
+    return copy != copies.end() && !copy->second.original.expired() && !copy->second.reader;
+}
+
+void GlTextures::Hurry(Texture& page)
+{
+    if (const auto known = copies.find(&page); known != copies.end())
+        known->second.lastFrame = frame;
+    if (!IsReady(page))
+        Queue(page, Urgency::Hurried);
+}
+
+void GlTextures::Queue(Texture& page, Urgency urgency)
+{
+    const auto same =
+        std::ranges::find_if(asked, [&](const Ask& ask) { return ask.page.lock().get() == &page; });
+    if (same != asked.end()) {
+        if (same->urgency >= urgency)
+            return;
+        asked.erase(same);
+    } else if (IsReady(page)) {
+        return;
+    }
+    const auto place =
+        std::ranges::find_if(asked, [urgency](const Ask& ask) { return ask.urgency < urgency; });
+    asked.insert(place, {page.weak_from_this(), urgency});
+}
+
+GlTextures::Start GlTextures::StartPage(Texture& page, Urgency urgency)
+{
+    const std::optional<Storage> room = MakeRoomFor(page.Size(), urgency);
+    if (!room)
+        return Start::Refused;
+    Copy& copy = copies[&page];
+    copy.original = page.weak_from_this();
+    copy.filterMode = page.filterMode;
+    copy.lastFrame = urgency >= Urgency::Hurried ? frame : -1;
+    copy.lastKept = urgency == Urgency::Kept ? frame : -1;
+    copy.lastForeseen = frame;
     copy.reader = std::make_shared<PageReader>(page.PageFile());
     copy.level = 0;
     copy.row = 0;
+    ++stats.loads;
+    stats.bytes += AtlasPageBytes(page.Width(), page.Height());
+    if (room->name != 0) {
+        copy.name = room->name;
+        copy.storage = room->size;
+        ++stats.reused;
+        return Start::Reused;
+    }
+    glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    SetSampling(page.filterMode);
+    glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, page.Width(), page.Height());
+    copy.storage = page.Size();
+    return Start::Made;
 }
 
-void GlTextures::UploadStrips(const Texture& page, Copy& copy, int strips)
+std::size_t GlTextures::UploadStrips(const Texture& page, Copy& copy, std::size_t bytes)
 {
     strip.resize(AtlasLevelBytes(page.Width(), kStripRows, 0));
-    for (; strips > 0 && copy.level < kAtlasLevels; --strips) {
+    std::size_t sent = 0;
+    while (sent < bytes && copy.level < kAtlasLevels) {
         const IVec2 size = page.Size() >> copy.level;
         const int rows = std::min(kStripRows, size.y - copy.row);
-        copy.reader->Read(std::span(strip).first(AtlasLevelBytes(size.x, rows, 0)));
+        const std::span texels = std::span(strip).first(AtlasLevelBytes(size.x, rows, 0));
+        copy.reader->Read(texels);
         glTexSubImage2D(GL_TEXTURE_2D, copy.level, 0, copy.row, size.x, rows, GL_RGBA,
-                        GL_UNSIGNED_BYTE, strip.data());
+                        GL_UNSIGNED_BYTE, texels.data());
+        sent += texels.size();
         copy.row += rows;
         if (copy.row == size.y) {
             ++copy.level;
@@ -203,27 +290,63 @@ void GlTextures::UploadStrips(const Texture& page, Copy& copy, int strips)
         }
     }
     if (copy.level < kAtlasLevels)
-        return;
+        return sent;
     if (copy.reader->IsDamaged())
         PageReader::ReportDamage(page.PageFile());
     copy.reader = nullptr;
+    return sent;
 }
 
-void GlTextures::MakeRoomFor(std::size_t bytes)
+std::size_t GlTextures::StorageBytes() const
 {
-    std::vector<std::pair<std::int64_t, const Texture*>> idle;
+    std::size_t bytes = 0;
+    for (const auto& [texture, copy] : copies)
+        bytes += copy.storage.x > 0 ? StorageBytesOf(copy.storage) : 0;
+    return bytes;
+}
+
+GlTextures::Urgency GlTextures::WantOf(const Copy& copy) const
+{
+    const auto recent = [this](std::int64_t when) { return when >= frame - 1; };
+    if (copy.reader || recent(copy.lastFrame))
+        return Urgency::Drawn;
+    if (recent(copy.lastKept))
+        return Urgency::Kept;
+    return recent(copy.lastForeseen) ? Urgency::Foreseen : Urgency::None;
+}
+
+std::optional<GlTextures::Storage> GlTextures::MakeRoomFor(IVec2 size, Urgency urgency)
+{
+    std::size_t bytes = StorageBytes() + StorageBytesOf(size);
+    if (bytes <= kPageBudget)
+        return Storage{};
+    // The least wanted go first, and of those the longest undrawn.
+    std::vector<std::tuple<Urgency, std::int64_t, const Texture*>> idle;
+    std::size_t idleBytes = 0;
     for (const auto& [texture, copy] : copies) {
-        bytes += copy.pageBytes;
-        // What the last frame drew, this one is likely to draw too.
-        if (copy.pageBytes > 0 && copy.lastFrame < frame - 1)
-            idle.emplace_back(copy.lastFrame, texture);
+        // Those kept ready are as good as drawn: they are drawn as soon as what covers them goes.
+        const Urgency want = copy.storage.x > 0 ? WantOf(copy) : Urgency::Drawn;
+        if (want >= std::min(urgency, Urgency::Kept))
+            continue;
+        idle.emplace_back(want, copy.lastFrame, texture);
+        idleBytes += StorageBytesOf(copy.storage);
     }
+    // What is about to be drawn may go over the budget; what is only asked for may not.
+    if (urgency < Urgency::Hurried && bytes - std::min(bytes, idleBytes) > kPageBudget)
+        return std::nullopt;
     std::ranges::sort(idle);
+    for (const auto& [want, lastFrame, texture] : idle) {
+        if (Fits(copies.at(texture).storage, size)) {
+            const Copy copy = copies.extract(texture).mapped();
+            return Storage{copy.name, copy.storage};
+        }
+    }
     for (auto oldest = idle.begin(); oldest != idle.end() && bytes > kPageBudget; ++oldest) {
-        const Copy copy = copies.extract(oldest->second).mapped();
-        bytes -= copy.pageBytes;
+        const Copy copy = copies.extract(std::get<const Texture*>(*oldest)).mapped();
+        bytes -= StorageBytesOf(copy.storage);
         glDeleteTextures(1, &copy.name);
     }
+    return Storage{};
 }
 
 } // namespace dewdrop

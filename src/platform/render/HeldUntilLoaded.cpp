@@ -1,0 +1,66 @@
+#include "platform/render/HeldUntilLoaded.h"
+
+#include "platform/app/App.h"
+#include "platform/app/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/frame/FrameBuilder.h"
+#include "platform/render/gl/GlDevice.h"
+
+namespace dewdrop {
+
+namespace {
+
+/// Enough for two of the largest pages to come in at the pace of one that is waited for.
+constexpr std::int64_t kMostFramesHeld = 8;
+/// A panel that pops in is smaller at first than it becomes.
+constexpr Vec2 kLookedAtView{2, 2};
+
+/// Apart from the builder of the frame, which is busy while this looks.
+struct PageFinder {
+    FrameBuilder builder;
+};
+
+} // namespace
+
+DEW_REGISTER(HeldUntilLoaded)
+
+void HeldUntilLoaded::Hold()
+{
+    heldSince = CurrentHost().WantsPicture() ? FrameCount() : -1;
+}
+
+bool HeldUntilLoaded::IsHolding() const
+{
+    return heldSince >= 0 && FrameCount() - heldSince <= kMostFramesHeld;
+}
+
+void HeldUntilLoaded::Adjust(DrawInheritance& inheritance) const
+{
+    if (heldSince < 0 || finding)
+        return;
+    GlDevice* device = GlDevice::Acquire();
+    if (!device) {
+        heldSince = -1;
+        return;
+    }
+    bool ready = true;
+    finding = true;
+    for (const Ref<Camera>& camera : Camera::OnScreen()) {
+        if (!camera->Sees(object().Layer()))
+            continue;
+        for (Texture* page :
+             Service<PageFinder>().builder.TexturesUnder(object(), *camera, kLookedAtView)) {
+            if (page && page->IsAtlasPage()) {
+                ready = ready && device->IsReady(*page);
+                device->Hurry(*page);
+            }
+        }
+    }
+    finding = false;
+    if (ready || FrameCount() - heldSince > kMostFramesHeld)
+        heldSince = -1;
+    else
+        inheritance.alpha = 0;
+}
+
+} // namespace dewdrop

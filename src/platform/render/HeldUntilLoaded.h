@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/render/DrawScope.h"
+
+namespace dewdrop {
+
+/// Keeps what is on its object and below it from being drawn until the atlas pages that it draws
+/// are in GL, and has those brought in ahead of the rest. Something newly shown thus appears whole
+/// a frame or two later, and no frame stalls on its pages. It stops waiting after a few frames,
+/// and where there are no graphics it never waits.
+class HeldUntilLoaded final : public DrawScope {
+public:
+    DEW_COMPONENT(DrawScope)
+
+    /// From the next picture on, until the pages are in.
+    void Hold();
+    /// Also false once it has waited long enough, drawn or not.
+    bool IsHolding() const;
+
+    void Adjust(DrawInheritance& inheritance) const override;
+
+private:
+    /// The frame in which the hold began, or -1.
+    mutable std::int64_t heldSince = -1;
+    /// While the pages are being found: the object is then looked at as it would be drawn.
+    mutable bool finding = false;
+};
+
+} // namespace dewdrop

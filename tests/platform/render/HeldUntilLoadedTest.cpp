@@ -1,0 +1,57 @@
+#include "platform/render/HeldUntilLoaded.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/gl/GlDevice.h"
+#include "support/AppTest.h"
+#include "support/PageFile.h"
+
+namespace dewdrop {
+
+namespace {
+
+constexpr Color kPageColor{0, 1, 0, 1};
+constexpr int kPatience = 20;
+
+class HeldUntilLoadedTest : public AppTest {
+protected:
+    HeldUntilLoadedTest()
+    {
+        player->GetHost().Resize({384, 216});
+        player->GetHost().drawsEveryFrame = true;
+        shown->sprite = Sprite::FromTexture(WriteOneColourPage(
+            folder / "test.0.page", {kAtlasPageSize, kAtlasPageSize}, kPageColor));
+        shown->object().SetLocalScale(0.2f);
+    }
+
+    Color Middle() const { return CaptureScreen()->GetPixel(192, 108); }
+
+    Ref<Camera> camera = Object::Create("camera")->Add<Camera>();
+    Ref<SpriteRenderer> shown = Object::Create("shown")->Add<SpriteRenderer>();
+    Ref<HeldUntilLoaded> hold = shown->object().Add<HeldUntilLoaded>();
+};
+
+TEST_F(HeldUntilLoadedTest, WhatIsHeldAppearsWholeOnceItsPagesAreInAndNoFrameStallsOnThem)
+{
+    hold->Hold();
+    Step();
+    EXPECT_TRUE(hold->IsHolding());
+    EXPECT_EQ(Middle(), kBlack);
+    for (int frame = 0; frame < kPatience && hold->IsHolding(); ++frame)
+        Step();
+    EXPECT_FALSE(hold->IsHolding());
+    EXPECT_EQ(Middle(), kPageColor);
+    EXPECT_EQ(GlDevice::Acquire()->Stats().late, 0);
+}
+
+TEST_F(HeldUntilLoadedTest, WithoutPicturesNothingWaits)
+{
+    player->GetHost().drawsEveryFrame = false;
+    hold->Hold();
+    EXPECT_FALSE(hold->IsHolding());
+}
+
+} // namespace
+
+} // namespace dewdrop
