@@ -2,6 +2,7 @@
 
 #include "platform/app/App.h"
 #include "platform/app/Log.h"
+#include "platform/core/OwnedDescriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,31 +26,6 @@ constexpr mode_t kFolderMode = 0777, kFileMode = 0666;
 constexpr std::string_view kDraftSuffix = ".new";
 /// Far more damaged copies than years of bad luck make; beyond it something keeps making them.
 constexpr int kMostKeptCopies = 10'000;
-
-/// An open file or folder, closed with its owner.
-class Descriptor {
-public:
-    explicit Descriptor(int number = -1) : number(number) {}
-    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        std::swap(number, other.number);
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (number >= 0)
-            close(number);
-    }
-
-    int get() const { return number; }
-    explicit operator bool() const { return number >= 0; }
-
-private:
-    int number;
-};
 
 fs::path Resolve(std::string_view path)
 {
@@ -83,30 +59,30 @@ bool StaysInside(const fs::path& relative)
 
 /// The folder that holds `path`, each folder on the way opened without following a link, and made
 /// when `make` and it is missing.
-Descriptor OpenFolderOf(std::string_view path, bool make, std::string& why)
+OwnedDescriptor OpenFolderOf(std::string_view path, bool make, std::string& why)
 {
     const fs::path relative(path);
     if (!StaysInside(relative)) {
         why = "the path leads out of the data folder";
-        return Descriptor();
+        return OwnedDescriptor();
     }
     const fs::path root = CurrentHost().Paths().data;
     std::error_code ignored;
     if (make)
         fs::create_directories(root, ignored);
 
-    Descriptor folder(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    OwnedDescriptor folder(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     for (const fs::path& name : relative.parent_path()) {
         if (!folder)
             break;
         if (make)
-            mkdirat(folder.get(), name.c_str(), kFolderMode); // what stands there is opened next
-        Descriptor inner(
-            openat(folder.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            mkdirat(folder.Get(), name.c_str(), kFolderMode); // what stands there is opened next
+        OwnedDescriptor inner(
+            openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat about{};
         if (const int error = errno; !inner) {
             const bool isLink =
-                fstatat(folder.get(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+                fstatat(folder.Get(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
                 S_ISLNK(about.st_mode);
             why = isLink ? fmt::format("{} is a symbolic link", name.string()) : Why(error);
         }
@@ -132,19 +108,19 @@ std::string ClearDraft(int folder, const std::string& draft, const fs::path& dra
 
 std::string WriteDraft(int folder, const std::string& draft, std::string_view bytes)
 {
-    const Descriptor file(openat(folder, draft.c_str(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+    const OwnedDescriptor file(openat(
+        folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
     if (!file)
         return Why(errno);
     for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t written = write(file.get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t written = write(file.Get(), bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
             return Why(written < 0 ? errno : EIO);
         done += static_cast<std::size_t>(written);
     }
-    return fsync(file.get()) == 0 ? std::string() : Why(errno);
+    return fsync(file.Get()) == 0 ? std::string() : Why(errno);
 }
 
 std::string TooLarge(std::size_t mostBytes)
@@ -176,13 +152,13 @@ std::vector<std::string> List(std::string_view suffix)
 Reading TryRead(std::string_view path, std::size_t mostBytes)
 {
     // Not waiting, so that a pipe is found out rather than waited on.
-    const Descriptor file(open(Resolve(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const OwnedDescriptor file(open(Resolve(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file && errno == ENOENT)
         return {};
     if (const int error = errno; !file)
         return {.problem = Why(error), .isOutOfReach = error != ELOOP};
     struct stat about{};
-    if (fstat(file.get(), &about) != 0)
+    if (fstat(file.Get(), &about) != 0)
         return {.problem = Why(errno), .isOutOfReach = true};
     if (!S_ISREG(about.st_mode))
         return {.problem = "not a regular file"};
@@ -193,7 +169,7 @@ Reading TryRead(std::string_view path, std::size_t mostBytes)
     bytes.reserve(static_cast<std::size_t>(about.st_size));
     std::array<char, kReadBlock> block{};
     while (true) {
-        const ssize_t got = read(file.get(), block.data(), block.size());
+        const ssize_t got = read(file.Get(), block.data(), block.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -219,24 +195,24 @@ Problem TryWrite(std::string_view path, std::string_view bytes)
 {
     const fs::path target = Resolve(path);
     std::string why;
-    const Descriptor folder = OpenFolderOf(path, true, why);
+    const OwnedDescriptor folder = OpenFolderOf(path, true, why);
     if (!folder)
         return Failure("write", target, why);
 
     const std::string name = fs::path(path).filename().string();
     const std::string draft = name + std::string(kDraftSuffix);
-    why = ClearDraft(folder.get(), draft, fs::path(target).concat(kDraftSuffix));
+    why = ClearDraft(folder.Get(), draft, fs::path(target).concat(kDraftSuffix));
     if (why.empty())
-        why = WriteDraft(folder.get(), draft, bytes);
-    if (why.empty() && renameat(folder.get(), draft.c_str(), folder.get(), name.c_str()) != 0)
+        why = WriteDraft(folder.Get(), draft, bytes);
+    if (why.empty() && renameat(folder.Get(), draft.c_str(), folder.Get(), name.c_str()) != 0)
         why = Why(errno);
     if (!why.empty()) {
-        unlinkat(folder.get(), draft.c_str(), 0);
+        unlinkat(folder.Get(), draft.c_str(), 0);
         return Failure("write", target, why);
     }
     // Makes the rename outlast a power cut. Not every file system can, and the file is whole
     // either way.
-    fsync(folder.get());
+    fsync(folder.Get());
     return {};
 }
 
@@ -255,7 +231,7 @@ bool Remove(std::string_view path)
 Kept TrySetAside(std::string_view path)
 {
     std::string why;
-    const Descriptor folder = OpenFolderOf(path, false, why);
+    const OwnedDescriptor folder = OpenFolderOf(path, false, why);
     if (!folder)
         return {.problem = Failure("set aside", Resolve(path), why)};
 
@@ -264,19 +240,19 @@ Kept TrySetAside(std::string_view path)
         const std::string aside = fmt::format("{}.damaged-{}", name, number);
         // A second name leaves the file in place until a save replaces it. A link is kept as a
         // link; a folder cannot have a second name, and moves.
-        bool kept = linkat(folder.get(), name.c_str(), folder.get(), aside.c_str(), 0) == 0;
+        bool kept = linkat(folder.Get(), name.c_str(), folder.Get(), aside.c_str(), 0) == 0;
         if (!kept && errno == EEXIST)
             continue;
         if (!kept && errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK)
             return {.problem = Failure("set aside", Resolve(path), Why(errno))};
         if (!kept) {
             struct stat taken{};
-            if (fstatat(folder.get(), aside.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+            if (fstatat(folder.Get(), aside.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
                 continue;
-            if (renameat(folder.get(), name.c_str(), folder.get(), aside.c_str()) != 0)
+            if (renameat(folder.Get(), name.c_str(), folder.Get(), aside.c_str()) != 0)
                 return {.problem = Failure("set aside", Resolve(path), Why(errno))};
         }
-        fsync(folder.get());
+        fsync(folder.Get());
         return {.path = fmt::format("{}.damaged-{}", path, number)};
     }
     return {.problem = Failure("set aside", Resolve(path), "too many damaged copies are kept")};
