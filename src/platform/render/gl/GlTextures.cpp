@@ -16,7 +16,7 @@ namespace dewdrop {
 namespace {
 
 /// About half of the memory that the whole game may take.
-constexpr std::size_t kPageBudget = std::size_t{200} << 20;
+constexpr std::size_t kPageBudget = std::size_t{185} << 20;
 constexpr int kStripRows = 64;
 /// The most storage, as a share of what it holds, that a page may take over from another.
 constexpr float kMostStorageForItsPage = 1.25f;
