@@ -331,8 +331,8 @@ std::optional<GlTextures::Storage> GlTextures::MakeRoomFor(IVec2 size, Urgency u
         idle.emplace_back(want, copy.lastFrame, texture);
         idleBytes += StorageBytesOf(copy.storage);
     }
-    // What is about to be drawn may go over the budget; what is only asked for may not.
-    if (urgency < Urgency::Hurried && bytes - std::min(bytes, idleBytes) > kPageBudget)
+    // What is drawn, or soon will be, may go over the budget; what is only foreseen may not.
+    if (urgency < Urgency::Kept && bytes - std::min(bytes, idleBytes) > kPageBudget)
         return std::nullopt;
     std::ranges::sort(idle);
     for (const auto& [want, lastFrame, texture] : idle) {
