@@ -193,21 +193,22 @@ void GlTextures::Preload(Texture& page)
 
 void GlTextures::KeepReady(std::span<Texture* const> wanted)
 {
-    for (Texture* texture : wanted) {
-        if (const auto kept = copies.find(texture); kept != copies.end())
-            kept->second.lastKept = frame;
-        else if (texture && texture->IsAtlasPage())
-            Queue(*texture, Urgency::Kept);
-    }
+    Want(wanted, Urgency::Kept, &Copy::lastKept);
 }
 
 void GlTextures::Foresee(std::span<Texture* const> soon)
 {
-    for (Texture* texture : soon) {
+    Want(soon, Urgency::Foreseen, &Copy::lastForeseen);
+}
+
+void GlTextures::Want(std::span<Texture* const> pages, Urgency urgency,
+                      std::int64_t Copy::* lastWanted)
+{
+    for (Texture* texture : pages) {
         if (const auto known = copies.find(texture); known != copies.end())
-            known->second.lastForeseen = frame;
+            known->second.*lastWanted = frame;
         else if (texture && texture->IsAtlasPage())
-            Queue(*texture, Urgency::Foreseen);
+            Queue(*texture, urgency);
     }
 }
 

@@ -86,6 +86,9 @@ private:
     /// Queues a page, unless it is in GL already or on its way; asked for again with more
     /// urgency, it goes ahead of those with less.
     void Queue(Texture& page, Urgency urgency);
+    /// Marks the pages among these that are in GL as wanted in this frame, in the field given, and
+    /// queues the others.
+    void Want(std::span<Texture* const> pages, Urgency urgency, std::int64_t Copy::* lastWanted);
     /// Gives the page GL storage and makes it ready to be filled. Refused when that would push
     /// out a page that is wanted as much.
     Start StartPage(Texture& page, Urgency urgency);
