@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 ChildProcess::ChildProcess(std::string_view program, const std::vector<std::string>& arguments,
-                           fs::path errorFile, const std::vector<std::string>& environment)
+                           fs::path errorFile, const std::vector<std::string>& environment,
+                           const fs::path& inputFile)
     : errorFile(std::move(errorFile))
 {
     std::string path = fs::read_symlink("/proc/self/exe").replace_filename(program);
@@ -42,7 +43,10 @@ ChildProcess::ChildProcess(std::string_view program, const std::vector<std::stri
         return;
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, toChild[0], STDIN_FILENO);
+    if (inputFile.empty())
+        posix_spawn_file_actions_adddup2(&files, toChild[0], STDIN_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, inputFile.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&files, fromChild[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, this->errorFile.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -63,6 +67,8 @@ ChildProcess::ChildProcess(std::string_view program, const std::vector<std::stri
     close(toChild[0]);
     close(fromChild[1]);
     input = toChild[1];
+    if (!inputFile.empty())
+        CloseInput();
     output = fromChild[0];
 }
 

@@ -12,13 +12,15 @@
 namespace dewdrop {
 
 /// A program of this build, such as "dewdrop_playtest", run as a process of its own: the test
-/// writes to its stdin and reads its stdout, and its stderr goes to a file. Killed with its owner.
+/// writes to its stdin, or has it read a file, and reads its stdout; its stderr goes to a file.
+/// Killed with its owner.
 class ChildProcess {
 public:
     using Seconds = std::chrono::duration<double>;
 
     ChildProcess(std::string_view program, const std::vector<std::string>& arguments,
-                 std::filesystem::path errorFile, const std::vector<std::string>& environment = {});
+                 std::filesystem::path errorFile, const std::vector<std::string>& environment = {},
+                 const std::filesystem::path& inputFile = {});
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

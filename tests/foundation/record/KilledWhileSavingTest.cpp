@@ -2,11 +2,9 @@
 #include "platform/storage/Preferences.h"
 #include "playtest/random/Dice.h"
 #include "support/AppTest.h"
+#include "support/ChildProcess.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -19,58 +17,32 @@ using Clock = std::chrono::steady_clock;
 using testing::EndsWith;
 using testing::Optional;
 
-/// The scripted player as a process of its own, playing a file of commands.
+/// The scripted player playing a file of commands.
 class PlaytestProcess {
 public:
-    PlaytestProcess(const fs::path& dataFolder, const fs::path& commands)
+    PlaytestProcess(const fs::path& dataFolder, const fs::path& commands, fs::path errorFile)
+        : process("dewdrop_playtest", {"--data-dir=" + dataFolder.string()}, std::move(errorFile),
+                  {}, commands)
     {
-        std::string program =
-            fs::read_symlink("/proc/self/exe").replace_filename("dewdrop_playtest");
-        std::string dataOption = "--data-dir=" + dataFolder.string();
-        const std::array<char*, 3> arguments{program.data(), dataOption.data(), nullptr};
-
-        std::array<int, 2> ends{};
-        EXPECT_EQ(pipe2(ends.data(), O_CLOEXEC), 0);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, commands.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
-        if (posix_spawn(&id, program.c_str(), &files, nullptr, arguments.data(), environ) != 0)
-            id = 0;
-        posix_spawn_file_actions_destroy(&files);
-        close(ends[1]);
-        answers = ends[0];
-    }
-
-    ~PlaytestProcess()
-    {
-        Kill();
-        close(answers);
     }
 
     /// Nothing once the process has ended and all that it said has been read.
-    std::optional<Json> NextAnswer() const
+    std::optional<Json> NextAnswer()
     {
-        std::string line;
-        for (char letter = 0; read(answers, &letter, 1) == 1; line += letter) {
-            if (letter == '\n')
-                return Json::Parse(line);
-        }
-        return std::nullopt;
+        const std::optional<std::string> line = process.ReadLine();
+        return line ? Json::Parse(*line) : std::nullopt;
     }
 
     /// False when it had ended already.
     bool Kill()
     {
-        int status = 0;
-        if (id != 0 && kill(id, SIGKILL) == 0)
-            waitpid(std::exchange(id, 0), &status, 0);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        process.Signal(SIGKILL);
+        const std::optional<int> status = process.Wait();
+        return status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL;
     }
 
 private:
-    pid_t id = 0;
-    int answers = -1;
+    ChildProcess process;
 };
 
 using KilledWhileSavingTest = AppTest;
@@ -94,7 +66,7 @@ TEST_F(KilledWhileSavingTest, TheNextStartFindsTheOldRecordOrTheNewOne)
     std::optional<Json> lastFound;
     int lastSavedCoins = 0;
     for (int kills = 0; kills <= kKills; ++kills) {
-        PlaytestProcess game(options.paths.data, commands);
+        PlaytestProcess game(options.paths.data, commands, folder / "stderr");
         const auto state = game.NextAnswer();
         const auto events = game.NextAnswer();
         ASSERT_TRUE(state && events);
