@@ -3,57 +3,10 @@
 #include "platform/app/App.h"
 #include "platform/app/Content.h"
 #include "platform/app/Log.h"
-#include "platform/core/OwnedDescriptor.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstring>
+#include "platform/core/RegularFile.h"
 
 namespace dewdrop::Settings {
 namespace {
-
-constexpr std::size_t kReadPiece = 64 * 1024;
-
-/// Nothing, with `error` set, unless the whole file could be read within `kLargestFile`.
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, std::string& error)
-{
-    // Without O_NONBLOCK a pipe would hold the game until something wrote to it.
-    const OwnedDescriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat status{};
-    if (!opened || fstat(opened.Get(), &status) != 0) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        error = "it is not a regular file";
-        return std::nullopt;
-    }
-    const std::string tooLarge = fmt::format("it is larger than {} MiB", kLargestFile >> 20);
-    if (static_cast<std::uintmax_t>(status.st_size) > kLargestFile) {
-        error = tooLarge;
-        return std::nullopt;
-    }
-    // The file may grow while it is read, so the limit holds for what is read too.
-    std::string text;
-    std::array<char, kReadPiece> piece{};
-    while (text.size() <= kLargestFile) {
-        const ssize_t got = read(opened.Get(), piece.data(), piece.size());
-        if (got == 0)
-            return text;
-        if (got < 0 && errno != EINTR) {
-            error = std::strerror(errno);
-            return std::nullopt;
-        }
-        text.append(piece.data(), std::max<ssize_t>(got, 0));
-    }
-    error = tooLarge;
-    return std::nullopt;
-}
 
 /// Integers and fractions are one kind: a setting never tells them apart.
 std::string_view KindName(const Json& value)
@@ -98,11 +51,13 @@ struct Values {
 
 std::optional<Json> ReadFile(const std::filesystem::path& file, std::string& error)
 {
-    const std::optional<std::string> text = ReadSmallFile(file, error);
-    if (!text)
+    const FileContents text = ReadRegularFile(file, kLargestFile);
+    if (!text.bytes) {
+        error = text.problem;
         return std::nullopt;
+    }
     std::string parseError;
-    std::optional<Json> overrides = Json::Parse(*text, &parseError);
+    std::optional<Json> overrides = Json::Parse(*text.bytes, &parseError);
     if (!overrides) {
         error = parseError;
         return std::nullopt;

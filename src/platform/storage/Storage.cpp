@@ -3,13 +3,13 @@
 #include "platform/app/App.h"
 #include "platform/app/Log.h"
 #include "platform/core/OwnedDescriptor.h"
+#include "platform/core/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kReadBlock = 16384;
 /// Less the umask, as for any program's new files.
 constexpr mode_t kFolderMode = 0777, kFileMode = 0666;
 constexpr std::string_view kDraftSuffix = ".new";
@@ -123,11 +122,6 @@ std::string WriteDraft(int folder, const std::string& draft, std::string_view by
     return fsync(file.Get()) == 0 ? std::string() : Why(errno);
 }
 
-std::string TooLarge(std::size_t mostBytes)
-{
-    return fmt::format("larger than {} bytes", mostBytes);
-}
-
 } // namespace
 
 bool Exists(std::string_view path)
@@ -151,36 +145,14 @@ std::vector<std::string> List(std::string_view suffix)
 
 Reading TryRead(std::string_view path, std::size_t mostBytes)
 {
-    // Not waiting, so that a pipe is found out rather than waited on.
-    const OwnedDescriptor file(open(Resolve(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!file && errno == ENOENT)
+    FileContents found = ReadRegularFile(Resolve(path), mostBytes);
+    if (found.error == ENOENT)
         return {};
-    if (const int error = errno; !file)
-        return {.problem = Why(error), .isOutOfReach = error != ELOOP};
-    struct stat about{};
-    if (fstat(file.Get(), &about) != 0)
-        return {.problem = Why(errno), .isOutOfReach = true};
-    if (!S_ISREG(about.st_mode))
-        return {.problem = "not a regular file"};
-    if (static_cast<std::uintmax_t>(about.st_size) > mostBytes)
-        return {.problem = TooLarge(mostBytes)};
-
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(about.st_size));
-    std::array<char, kReadBlock> block{};
-    while (true) {
-        const ssize_t got = read(file.Get(), block.data(), block.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return {.problem = Why(errno), .isOutOfReach = true};
-        if (got == 0)
-            return {.bytes = std::move(bytes)};
-        // It may grow while it is read.
-        if (bytes.size() + static_cast<std::size_t>(got) > mostBytes)
-            return {.problem = TooLarge(mostBytes)};
-        bytes.append(block.data(), static_cast<std::size_t>(got));
-    }
+    // A loop of links is what stands there; any other failure may pass.
+    const bool isOutOfReach = found.error != 0 && found.error != ELOOP;
+    return {.bytes = std::move(found.bytes),
+            .problem = std::move(found.problem),
+            .isOutOfReach = isOutOfReach};
 }
 
 std::optional<std::string> Read(std::string_view path, std::size_t mostBytes)
