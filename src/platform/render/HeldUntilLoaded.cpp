@@ -44,17 +44,26 @@ void HeldUntilLoaded::Adjust(DrawInheritance& inheritance) const
         return;
     }
     bool ready = true;
+    const auto waitFor = [&](Texture* page, int finestLevel) {
+        if (page && page->IsAtlasPage()) {
+            ready = ready && device->IsReady(*page, finestLevel);
+            device->Hurry(*page, finestLevel);
+        }
+    };
     finding = true;
     for (const Ref<Camera>& camera : Camera::OnScreen()) {
         if (!camera->Sees(object().Layer()))
             continue;
-        for (Texture* page :
-             Service<PageFinder>().builder.TexturesUnder(object(), *camera, kLookedAtView)) {
-            if (page && page->IsAtlasPage()) {
-                ready = ready && device->IsReady(*page);
-                device->Hurry(*page);
-            }
+        const DrawList& list =
+            Service<PageFinder>().builder.BuildUnder(object(), *camera, kLookedAtView);
+        // The list sees more than the camera, and its pages are measured as the camera shows them.
+        const float pixelsPerUnit = list.PixelsPerUnit() * kLookedAtView.y;
+        for (const Batch& batch : list.Batches()) {
+            waitFor(batch.state.texture,
+                    GlTextures::LevelShowing(batch.LeastTexelsPerPixel(pixelsPerUnit)));
         }
+        for (Texture* page : list.Covered())
+            waitFor(page, kAtlasLevels - 1);
     }
     finding = false;
     if (ready || FrameCount() - heldSince > kMostFramesHeld)

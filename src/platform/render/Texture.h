@@ -50,6 +50,9 @@ public:
     void ApplyRows(int low, int high);
 
     FilterMode filterMode = FilterMode::Bilinear;
+    /// Of an atlas page: the fewest texels to a pixel of art among its sprites, the sprites that
+    /// are magnified most where art is drawn at its own size.
+    float leastTexelsPerArtPixel = 1;
 
     // For the renderer.
 

@@ -6,6 +6,7 @@
 #include "platform/render/atlas/AtlasFormat.h"
 
 #include <fstream>
+#include <limits>
 
 namespace dewdrop {
 
@@ -71,6 +72,13 @@ void SpriteLibrary::ReadIndexFor(std::string_view path)
         const auto name = fmt::format("{}.{}.page", folder, pages.size());
         pages.push_back(Texture::ForAtlasPage(size, file->parent_path() / name));
     }
+    std::vector<float> leastTexelsPerArtPixel(pages.size(), std::numeric_limits<float>::max());
+    const auto finish = [&] {
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (leastTexelsPerArtPixel[page] != std::numeric_limits<float>::max())
+                pages[page]->leastTexelsPerArtPixel = leastTexelsPerArtPixel[page];
+        }
+    };
     do {
         std::string sheet, id;
         std::size_t page = 0;
@@ -79,12 +87,17 @@ void SpriteLibrary::ReadIndexFor(std::string_view path)
         if (!(index >> sheet >> id >> page >> corner.x >> corner.y >> shape) ||
             page >= pages.size()) {
             ReportError("the atlas {} is damaged", file->string());
+            finish();
             return;
         }
+        if (shape.width > 0)
+            leastTexelsPerArtPixel[page] = std::min(
+                leastTexelsPerArtPixel[page], static_cast<float>(shape.columns) / shape.width);
         const Sprite sprite = MakeSprite(id, pages[page], corner, shape);
         sprites[ToLower(sheet + '/' + id)] = sprite;
         sheets[ToLower(sheet)].push_back(sprite);
     } while (index >> kind);
+    finish();
 }
 
 } // namespace dewdrop

@@ -1,6 +1,11 @@
 #include "platform/render/frame/DrawList.h"
 
 #include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace dewdrop {
 
@@ -110,6 +115,28 @@ void DrawList::AddTo(DrawStats& stats) const
     stats.overdraw += drawnArea / Area(view);
     for (const Batch& batch : Batches())
         stats.quads += static_cast<int>(batch.quads.size());
+}
+
+float Batch::LeastTexelsPerPixel(float pixelsPerUnit) const
+{
+    // Each quad is a parallelogram; its texture coordinates change with the pixel by its texel
+    // edges over its screen edges.
+    const Vec2 texels(state.texture ? state.texture->Size() : IVec2(1));
+    float least = std::numeric_limits<float>::max();
+    for (const Quad& quad : quads) {
+        const Vec2 across = (quad[1].point - quad[0].point) * pixelsPerUnit;
+        const Vec2 up = (quad[3].point - quad[0].point) * pixelsPerUnit;
+        const float area = across.x * up.y - up.x * across.y;
+        if (std::abs(area) < 1)
+            continue;
+        const Vec2 alongAcross = (quad[1].uv - quad[0].uv) * texels;
+        const Vec2 alongUp = (quad[3].uv - quad[0].uv) * texels;
+        const Vec2 perX = (alongAcross * up.y - alongUp * across.y) / area;
+        const Vec2 perY = (alongUp * across.x - alongAcross * up.x) / area;
+        least = std::min(least, std::max({std::abs(perX.x), std::abs(perX.y), std::abs(perY.x),
+                                          std::abs(perY.y)}));
+    }
+    return least;
 }
 
 std::vector<Texture*> DrawList::Textures() const

@@ -40,6 +40,11 @@ struct DrawState {
 struct Batch {
     DrawState state;
     std::vector<Quad> quads;
+
+    /// The fewest of the texture's texels that any of the quads puts on a pixel, along the
+    /// screen's axis where they lie closest, with the world shown at that many pixels a unit.
+    /// That is how software GL measures it, and never more than GL finds.
+    float LeastTexelsPerPixel(float pixelsPerUnit) const;
 };
 
 /// What one camera sees, as few draw calls as give the right picture. A quad joins the earliest

@@ -15,11 +15,10 @@ const DrawList& FrameBuilder::Build(const Camera& viewer, const Rect& pixels, Ve
     return list;
 }
 
-std::vector<Texture*> FrameBuilder::TexturesUnder(const Object& root, const Camera& viewer,
-                                                  Vec2 widening)
+const DrawList& FrameBuilder::BuildUnder(const Object& root, const Camera& viewer, Vec2 widening)
 {
     BuildFrom(root, viewer, viewer.PixelRect(), widening);
-    return list.Textures();
+    return list;
 }
 
 void FrameBuilder::BuildFrom(const Object& root, const Camera& viewer, const Rect& pixels,

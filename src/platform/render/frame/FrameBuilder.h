@@ -21,8 +21,8 @@ public:
     /// the camera saw it.
     const DrawList& Build(const Camera& camera, const Rect& pixels, Vec2 widening = Vec2(1));
     /// What the camera would draw of the object and its descendants, were nothing else there.
-    std::vector<Texture*> TexturesUnder(const Object& root, const Camera& camera,
-                                        Vec2 widening = Vec2(1));
+    /// Good until the next call.
+    const DrawList& BuildUnder(const Object& root, const Camera& camera, Vec2 widening = Vec2(1));
 
 private:
     static constexpr int kNone = -1;

@@ -97,6 +97,7 @@ void GlDevice::Draw(const DrawList& list)
         ClearTo(list.Background());
     }
     Upload(list);
+    textures.SetArtPixelsPerPixel(kPixelsPerUnit / list.PixelsPerUnit());
     textures.KeepReady(list.Covered());
 
     std::optional<int> maskSet;
@@ -166,7 +167,11 @@ void GlDevice::FillStencil(const DrawList& list, int maskSet)
 void GlDevice::DrawBatch(const DrawList& list, std::size_t index)
 {
     const Batch& batch = list.Batches()[index];
-    current->SetUvScale(textures.Bind(batch.state.texture));
+    Texture* texture = batch.state.texture;
+    const bool isPage = texture && texture->IsAtlasPage();
+    current->SetUvScale(textures.Bind(
+        texture,
+        isPage ? GlTextures::LevelShowing(batch.LeastTexelsPerPixel(list.PixelsPerUnit())) : 0));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * kQuadIndices.size()),
                    GL_UNSIGNED_INT, BufferOffset(firstQuads[index] * sizeof(kQuadIndices)));
 }

@@ -27,8 +27,14 @@ public:
     void Preload(Texture& texture) { textures.Preload(texture); }
     /// What the next frames are likely to draw; see `GlTextures`.
     void Foresee(std::span<Texture* const> soon) { textures.Foresee(soon); }
-    bool IsReady(const Texture& page) const { return textures.IsReady(page); }
-    void Hurry(Texture& page) { textures.Hurry(page); }
+    bool IsReady(const Texture& page, int finestLevel = kAtlasLevels - 1) const
+    {
+        return textures.IsReady(page, finestLevel);
+    }
+    void Hurry(Texture& page, int finestLevel = kAtlasLevels - 1)
+    {
+        textures.Hurry(page, finestLevel);
+    }
     const PageStats& Stats() const { return textures.Stats(); }
 
 private:

@@ -10,6 +10,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <numbers>
 
 namespace dewdrop {
 
@@ -25,16 +26,28 @@ constexpr float kMostStorageForItsPage = 1.25f;
 constexpr std::size_t kBytesAFrame = std::size_t{4} << 20;
 constexpr std::size_t kHurriedBytesAFrame = std::size_t{12} << 20;
 
-std::size_t StorageBytesOf(IVec2 size)
+/// How long a page is taken to need a level that it was drawn with: a pan or a panel that comes
+/// back within this finds it still there.
+constexpr std::int64_t kNeedFrames = 300;
+/// The share of the budget in use above which a page that has more levels than it is drawn with
+/// comes in again with fewer.
+constexpr float kTightShare = 0.85f;
+
+std::size_t StorageBytesOf(IVec2 size, int levels)
 {
-    return AtlasPageBytes(size.x, size.y);
+    std::size_t bytes = 0;
+    for (int level = 0; level < levels; ++level)
+        bytes += AtlasLevelBytes(size.x, size.y, level);
+    return bytes;
 }
 
-bool Fits(IVec2 storage, IVec2 wanted)
+/// Whether a page may be filled into storage made for another.
+bool Fits(const auto& storage, const auto& wanted)
 {
     const auto area = [](IVec2 size) { return static_cast<float>(size.x) * size.y; };
-    return storage.x >= wanted.x && storage.y >= wanted.y &&
-           area(storage) <= area(wanted) * kMostStorageForItsPage;
+    return storage.levels == wanted.levels && storage.size.x >= wanted.size.x &&
+           storage.size.y >= wanted.size.y &&
+           area(storage.size) <= area(wanted.size) * kMostStorageForItsPage;
 }
 
 /// Works on two channels at once and without a branch, since a stroke of paint may have most of a
@@ -83,6 +96,18 @@ void SetSampling(FilterMode mode)
 
 } // namespace
 
+int GlTextures::LevelShowing(float texelsPerPixel)
+{
+    // Level n serves from 2^(n - 1/2) to 2^(n + 1/2) texels a pixel. The bounds are taken a
+    // little lower than GL's, so that rounding never leaves a level out.
+    constexpr float kMargin = 1.02f;
+    float bound = std::numbers::sqrt2_v<float> / kMargin;
+    int level = 0;
+    for (; level < kAtlasLevels - 1 && texelsPerPixel > bound; ++level)
+        bound *= 2;
+    return level;
+}
+
 GlTextures::GlTextures()
 {
 #ifdef M_MMAP_THRESHOLD
@@ -95,30 +120,46 @@ GlTextures::GlTextures()
 
 GlTextures::~GlTextures()
 {
+    glDeleteTextures(static_cast<GLsizei>(dropped.size()), dropped.data());
     for (const auto& [texture, copy] : copies)
-        glDeleteTextures(1, &copy.name);
+        Free(copy);
+}
+
+void GlTextures::Free(const Copy& copy)
+{
+    glDeleteTextures(1, &copy.storage.name);
+    if (copy.load)
+        glDeleteTextures(1, &copy.load->storage.name);
 }
 
 void GlTextures::StartFrame()
 {
     ++frame;
+    glDeleteTextures(static_cast<GLsizei>(dropped.size()), dropped.data());
+    dropped.clear();
     std::erase_if(copies, [](const auto& entry) {
         const bool gone = entry.second.original.expired();
         if (gone)
-            glDeleteTextures(1, &entry.second.name);
+            Free(entry.second);
         return gone;
     });
+    std::erase_if(needs, [](const auto& entry) { return entry.second.page.expired(); });
     std::erase_if(asked, [this](const Ask& ask) {
         const TexturePtr page = ask.page.lock();
-        return !page || IsReady(*page);
+        return !page || IsSettled(*page);
     });
+    tight = static_cast<float>(StorageBytes()) > kPageBudget * kTightShare;
     std::size_t allowance = !asked.empty() && asked.front().urgency == Urgency::Hurried
                                 ? kHurriedBytesAFrame
                                 : kBytesAFrame;
     while (!asked.empty() && allowance > 0) {
         const TexturePtr page = asked.front().page.lock();
-        if (!copies.contains(page.get())) {
-            const Start start = StartPage(*page, asked.front().urgency);
+        if (IsSettled(*page)) {
+            asked.erase(asked.begin());
+            continue;
+        }
+        if (!copies.contains(page.get()) || !copies.at(page.get()).load) {
+            const Start start = StartLoad(*page, asked.front().urgency);
             if (start == Start::Refused) {
                 asked.erase(asked.begin());
                 continue;
@@ -128,43 +169,51 @@ void GlTextures::StartFrame()
                 return;
         }
         Copy& copy = copies.at(page.get());
-        glBindTexture(GL_TEXTURE_2D, copy.name);
+        glBindTexture(GL_TEXTURE_2D, copy.load->storage.name);
         allowance -= std::min(allowance, UploadStrips(*page, copy, allowance));
-        if (!copy.reader)
+        if (!copy.load)
             asked.erase(asked.begin());
     }
 }
 
-Vec2 GlTextures::Bind(Texture* wanted)
+Vec2 GlTextures::Bind(Texture* wanted, int finestLevel)
 {
     Texture& texture = wanted ? *wanted : *white;
     if (const auto stale = copies.find(&texture);
         stale != copies.end() && stale->second.original.expired()) {
-        glDeleteTextures(1, &stale->second.name);
+        Free(stale->second);
         copies.erase(stale);
     }
     if (texture.IsAtlasPage()) {
-        if (!copies.contains(&texture) || copies.at(&texture).reader)
+        Note(texture, finestLevel);
+        if (!IsReady(texture)) {
             ++stats.late;
-        if (!copies.contains(&texture))
-            StartPage(texture, Urgency::Drawn);
+            if (!copies.contains(&texture) || !copies.at(&texture).load)
+                StartLoad(texture, Urgency::Drawn);
+            Copy& copy = copies.at(&texture);
+            glBindTexture(GL_TEXTURE_2D, copy.load->storage.name);
+            UploadStrips(texture, copy, SIZE_MAX);
+        } else if (!IsSettled(texture)) {
+            // Drawn larger, the coarser copy serves until the finer one is whole; drawn smaller
+            // for a while, it gives way to one that spares the budget.
+            Queue(texture,
+                  TopFor(texture) < copies.at(&texture).top ? Urgency::Hurried : Urgency::Foreseen);
+        }
         Copy& copy = copies.at(&texture);
         copy.lastFrame = frame;
-        glBindTexture(GL_TEXTURE_2D, copy.name);
+        glBindTexture(GL_TEXTURE_2D, copy.storage.name);
         if (copy.filterMode != texture.filterMode) {
             copy.filterMode = texture.filterMode;
             SetSampling(texture.filterMode);
         }
-        if (copy.reader)
-            UploadStrips(texture, copy, SIZE_MAX);
-        return Vec2(texture.Size()) / Vec2(copy.storage);
+        return Vec2(texture.Size() >> copy.top) / Vec2(copy.storage.size);
     }
 
     Copy& copy = copies[&texture];
     copy.lastFrame = frame;
-    if (copy.name == 0)
-        glGenTextures(1, &copy.name);
-    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (copy.storage.name == 0)
+        glGenTextures(1, &copy.storage.name);
+    glBindTexture(GL_TEXTURE_2D, copy.storage.name);
     const bool isNew = copy.original.expired();
     if (isNew || copy.filterMode != texture.filterMode) {
         copy.original = texture.weak_from_this();
@@ -182,10 +231,14 @@ Vec2 GlTextures::Bind(Texture* wanted)
 
 void GlTextures::Preload(Texture& page)
 {
-    std::size_t bytes = StorageBytes() + StorageBytesOf(page.Size());
+    const auto bytesOf = [this](const Texture& page) {
+        const int top = TopFor(page);
+        return StorageBytesOf(page.Size() >> top, kAtlasLevels - top);
+    };
+    std::size_t bytes = StorageBytes() + bytesOf(page);
     for (const Ask& ask : asked) {
         if (const TexturePtr waiting = ask.page.lock(); waiting && !copies.contains(waiting.get()))
-            bytes += StorageBytesOf(waiting->Size());
+            bytes += bytesOf(*waiting);
     }
     if (bytes <= kPageBudget)
         Queue(page, Urgency::Foreseen);
@@ -212,17 +265,48 @@ void GlTextures::Want(std::span<Texture* const> pages, Urgency urgency,
     }
 }
 
-bool GlTextures::IsReady(const Texture& page) const
+bool GlTextures::IsReady(const Texture& page, int finestLevel) const
 {
     const auto copy = copies.find(&page);
-    return copy != copies.end() && !copy->second.original.expired() && !copy->second.reader;
+    return copy != copies.end() && !copy->second.original.expired() &&
+           copy->second.storage.name != 0 && copy->second.top <= finestLevel;
 }
 
-void GlTextures::Hurry(Texture& page)
+bool GlTextures::IsSettled(const Texture& page) const
+{
+    if (!IsReady(page) || copies.at(&page).load)
+        return false;
+    const int top = copies.at(&page).top;
+    const int wanted = TopFor(page);
+    return top == wanted || (top < wanted && !tight);
+}
+
+void GlTextures::Note(Texture& page, int finestLevel)
+{
+    Need& need = needs[&page];
+    need.page = page.weak_from_this();
+    need.lastFrames.at(std::clamp(finestLevel, 0, kAtlasLevels - 1)) = frame;
+}
+
+int GlTextures::TopFor(const Texture& page) const
+{
+    const int plain = LevelShowing(artPixelsPerPixel * page.leastTexelsPerArtPixel);
+    const auto need = needs.find(&page);
+    if (need == needs.end())
+        return plain;
+    for (int level = 0; level < plain; ++level) {
+        if (need->second.lastFrames.at(level) >= frame - kNeedFrames)
+            return level;
+    }
+    return plain;
+}
+
+void GlTextures::Hurry(Texture& page, int finestLevel)
 {
     if (const auto known = copies.find(&page); known != copies.end())
         known->second.lastFrame = frame;
-    if (!IsReady(page))
+    Note(page, finestLevel);
+    if (!IsSettled(page))
         Queue(page, Urgency::Hurried);
 }
 
@@ -234,7 +318,7 @@ void GlTextures::Queue(Texture& page, Urgency urgency)
         if (same->urgency >= urgency)
             return;
         asked.erase(same);
-    } else if (IsReady(page)) {
+    } else if (IsSettled(page)) {
         return;
     }
     const auto place =
@@ -242,110 +326,133 @@ void GlTextures::Queue(Texture& page, Urgency urgency)
     asked.insert(place, {page.weak_from_this(), urgency});
 }
 
-GlTextures::Start GlTextures::StartPage(Texture& page, Urgency urgency)
+GlTextures::Start GlTextures::StartLoad(Texture& page, Urgency urgency)
 {
-    const std::optional<Storage> room = MakeRoomFor(page.Size(), urgency);
+    const int top = TopFor(page);
+    const Storage wanted{.size = page.Size() >> top, .levels = kAtlasLevels - top};
+    const auto known = copies.find(&page);
+    const bool again = known != copies.end();
+    const std::size_t freed =
+        again ? StorageBytesOf(known->second.storage.size, known->second.storage.levels) : 0;
+    const std::optional<Storage> room = MakeRoomFor(page, wanted, urgency, freed);
     if (!room)
         return Start::Refused;
     Copy& copy = copies[&page];
-    copy.original = page.weak_from_this();
-    copy.filterMode = page.filterMode;
-    copy.lastFrame = urgency >= Urgency::Hurried ? frame : -1;
-    copy.lastKept = urgency == Urgency::Kept ? frame : -1;
-    copy.lastForeseen = frame;
-    copy.reader = std::make_shared<PageReader>(page.PageFile());
-    copy.level = 0;
-    copy.row = 0;
-    ++stats.loads;
-    stats.bytes += AtlasPageBytes(page.Width(), page.Height());
-    if (room->name != 0) {
-        copy.name = room->name;
-        copy.storage = room->size;
-        ++stats.reused;
-        return Start::Reused;
+    if (!again) {
+        copy.original = page.weak_from_this();
+        copy.filterMode = page.filterMode;
+        copy.lastFrame = urgency >= Urgency::Hurried ? frame : -1;
+        copy.lastKept = urgency == Urgency::Kept ? frame : -1;
+        copy.lastForeseen = frame;
     }
-    glGenTextures(1, &copy.name);
-    glBindTexture(GL_TEXTURE_2D, copy.name);
+    copy.load =
+        Load{.storage = *room, .top = top, .reader = std::make_shared<PageReader>(page.PageFile())};
+    ++stats.loads;
+    stats.reformed += again ? 1 : 0;
+    for (int level = top; level < kAtlasLevels; ++level)
+        stats.bytes += AtlasLevelBytes(page.Width(), page.Height(), level);
+    Storage& storage = copy.load->storage;
+    const Start start = storage.name != 0 ? Start::Reused : Start::Made;
+    if (start == Start::Reused) {
+        ++stats.reused;
+    } else {
+        storage = wanted;
+        glGenTextures(1, &storage.name);
+    }
+    glBindTexture(GL_TEXTURE_2D, storage.name);
     SetSampling(page.filterMode);
-    glTexStorage2D(GL_TEXTURE_2D, kAtlasLevels, GL_RGBA8, page.Width(), page.Height());
-    copy.storage = page.Size();
-    return Start::Made;
+    if (start == Start::Made)
+        glTexStorage2D(GL_TEXTURE_2D, storage.levels, GL_RGBA8, storage.size.x, storage.size.y);
+    return start;
 }
 
 std::size_t GlTextures::UploadStrips(const Texture& page, Copy& copy, std::size_t bytes)
 {
+    Load& load = *copy.load;
     strip.resize(AtlasLevelBytes(page.Width(), kStripRows, 0));
-    std::size_t sent = 0;
-    while (sent < bytes && copy.level < kAtlasLevels) {
-        const IVec2 size = page.Size() >> copy.level;
-        const int rows = std::min(kStripRows, size.y - copy.row);
+    std::size_t unpacked = 0;
+    while (unpacked < bytes && load.level < kAtlasLevels) {
+        const IVec2 size = page.Size() >> load.level;
+        const int rows = std::min(kStripRows, size.y - load.row);
         const std::span texels = std::span(strip).first(AtlasLevelBytes(size.x, rows, 0));
-        copy.reader->Read(texels);
-        glTexSubImage2D(GL_TEXTURE_2D, copy.level, 0, copy.row, size.x, rows, GL_RGBA,
-                        GL_UNSIGNED_BYTE, texels.data());
-        sent += texels.size();
-        copy.row += rows;
-        if (copy.row == size.y) {
-            ++copy.level;
-            copy.row = 0;
+        load.reader->Read(texels);
+        if (load.level >= load.top)
+            glTexSubImage2D(GL_TEXTURE_2D, load.level - load.top, 0, load.row, size.x, rows,
+                            GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        unpacked += texels.size();
+        load.row += rows;
+        if (load.row == size.y) {
+            ++load.level;
+            load.row = 0;
         }
     }
-    if (copy.level < kAtlasLevels)
-        return sent;
-    if (copy.reader->IsDamaged())
+    if (load.level < kAtlasLevels)
+        return unpacked;
+    if (load.reader->IsDamaged())
         PageReader::ReportDamage(page.PageFile());
-    copy.reader = nullptr;
-    return sent;
+    if (copy.storage.name != 0)
+        dropped.push_back(copy.storage.name);
+    copy.storage = load.storage;
+    copy.top = load.top;
+    copy.load.reset();
+    return unpacked;
 }
 
 std::size_t GlTextures::StorageBytes() const
 {
     std::size_t bytes = 0;
-    for (const auto& [texture, copy] : copies)
-        bytes += copy.storage.x > 0 ? StorageBytesOf(copy.storage) : 0;
+    for (const auto& [texture, copy] : copies) {
+        bytes += StorageBytesOf(copy.storage.size, copy.storage.levels);
+        if (copy.load)
+            bytes += StorageBytesOf(copy.load->storage.size, copy.load->storage.levels);
+    }
     return bytes;
 }
 
 GlTextures::Urgency GlTextures::WantOf(const Copy& copy) const
 {
     const auto recent = [this](std::int64_t when) { return when >= frame - 1; };
-    if (copy.reader || recent(copy.lastFrame))
+    if (copy.load || recent(copy.lastFrame))
         return Urgency::Drawn;
     if (recent(copy.lastKept))
         return Urgency::Kept;
     return recent(copy.lastForeseen) ? Urgency::Foreseen : Urgency::None;
 }
 
-std::optional<GlTextures::Storage> GlTextures::MakeRoomFor(IVec2 size, Urgency urgency)
+std::optional<GlTextures::Storage> GlTextures::MakeRoomFor(const Texture& page, Storage wanted,
+                                                           Urgency urgency, std::size_t freed)
 {
-    std::size_t bytes = StorageBytes() + StorageBytesOf(size);
-    if (bytes <= kPageBudget)
-        return Storage{};
+    std::size_t bytes = StorageBytes() + StorageBytesOf(wanted.size, wanted.levels);
+    bytes -= std::min(bytes, freed);
     // The least wanted go first, and of those the longest undrawn.
     std::vector<std::tuple<Urgency, std::int64_t, const Texture*>> idle;
     std::size_t idleBytes = 0;
     for (const auto& [texture, copy] : copies) {
         // Those kept ready are as good as drawn: they are drawn as soon as what covers them goes.
-        const Urgency want = copy.storage.x > 0 ? WantOf(copy) : Urgency::Drawn;
-        if (want >= std::min(urgency, Urgency::Kept))
+        const Urgency want = copy.storage.levels > 0 ? WantOf(copy) : Urgency::Drawn;
+        if (texture == &page || want >= std::min(urgency, Urgency::Kept))
             continue;
         idle.emplace_back(want, copy.lastFrame, texture);
-        idleBytes += StorageBytesOf(copy.storage);
+        idleBytes += StorageBytesOf(copy.storage.size, copy.storage.levels);
     }
+    std::ranges::sort(idle);
+    const auto fitting = std::ranges::find_if(idle, [&](const auto& candidate) {
+        return Fits(copies.at(std::get<const Texture*>(candidate)).storage, wanted);
+    });
+    // Storage that is handed on costs nothing to make, so one that nothing wants makes way for a
+    // page that fits in it even within the budget.
+    const bool within = bytes <= kPageBudget;
+    if (fitting != idle.end() && (!within || std::get<Urgency>(*fitting) == Urgency::None))
+        return copies.extract(std::get<const Texture*>(*fitting)).mapped().storage;
+    if (within)
+        return Storage{};
     // What is drawn, or soon will be, may go over the budget; what is only foreseen may not.
     if (urgency < Urgency::Kept && bytes - std::min(bytes, idleBytes) > kPageBudget)
         return std::nullopt;
-    std::ranges::sort(idle);
-    for (const auto& [want, lastFrame, texture] : idle) {
-        if (Fits(copies.at(texture).storage, size)) {
-            const Copy copy = copies.extract(texture).mapped();
-            return Storage{copy.name, copy.storage};
-        }
-    }
     for (auto oldest = idle.begin(); oldest != idle.end() && bytes > kPageBudget; ++oldest) {
         const Copy copy = copies.extract(std::get<const Texture*>(*oldest)).mapped();
-        bytes -= StorageBytesOf(copy.storage);
-        glDeleteTextures(1, &copy.name);
+        bytes -= StorageBytesOf(copy.storage.size, copy.storage.levels);
+        dropped.push_back(copy.storage.name);
     }
     return Storage{};
 }

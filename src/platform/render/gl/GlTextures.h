@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/render/Texture.h"
+#include "platform/render/atlas/AtlasFormat.h"
 #include "platform/render/atlas/PageReader.h"
 
+#include <array>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -17,6 +20,9 @@ struct PageStats {
     int late = 0;
     /// Those that took over the GL storage of one that made way.
     int reused = 0;
+    /// Those brought in again with more or fewer of their levels, as they came to be drawn larger
+    /// or smaller; counted in `loads` too.
+    int reformed = 0;
 };
 
 /// The GL copies of textures: made when first drawn, and dropped with their originals. Atlas pages
@@ -24,6 +30,11 @@ struct PageStats {
 /// and hands its storage on when that fits, since making and freeing storage costs software GL
 /// more than filling it. A page asked for ahead of its use comes in over a few frames, so that none
 /// of them stalls; one that is drawn before it is whole is finished then.
+///
+/// A page comes in without those of its largest levels that the screen cannot show: drawn at half
+/// its size or less, its largest level is never sampled, and is three quarters of its texels. Drawn
+/// larger, it comes in again with more of them, and until that copy is whole the coarser one is
+/// drawn; drawn smaller for a while, it comes in again with fewer, to spare the budget.
 class GlTextures {
 public:
     GlTextures();
@@ -31,9 +42,16 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
 
-    /// Binds an up-to-date copy; plain white for null. Gives the factor by which the texture's
-    /// coordinates are to be scaled, as a page may lie in larger storage.
-    Vec2 Bind(Texture* texture);
+    /// Binds an up-to-date copy; plain white for null. Of an atlas page, `finestLevel` is the
+    /// largest of its levels that the quads drawn with it sample. Gives the factor by which the
+    /// texture's coordinates are to be scaled, as a page may lie in larger storage.
+    Vec2 Bind(Texture* texture, int finestLevel = 0);
+    /// The mipmap level that texels sampled at that scale show, as with `GL_LINEAR_MIPMAP_NEAREST`:
+    /// the nearest, or the largest where they are magnified.
+    static int LevelShowing(float texelsPerPixel);
+    /// How many pixels of art drawn at its own size lie on a pixel of the screen. A page that is
+    /// yet to be drawn is taken to be drawn so, as large as its sprites are on it.
+    void SetArtPixelsPerPixel(float pixels) { artPixelsPerPixel = pixels; }
     /// Brings a page in ahead of its use, if no other has to make way for it.
     void Preload(Texture& page);
     /// Keeps the pages among these, and brings in those that are missing. Done each frame for what
@@ -42,36 +60,60 @@ public:
     /// The pages that the next frames are likely to draw, such as those just out of view: they are
     /// brought in at a gentle pace, and others make way for them first.
     void Foresee(std::span<Texture* const> soon);
-    /// Whether a page can be drawn without a stall.
-    bool IsReady(const Texture& page) const;
-    /// Brings the page in ahead of the others asked for, and faster; one that is in is kept as if
-    /// drawn.
-    void Hurry(Texture& page);
+    /// Whether a page can be drawn without a stall, with its levels down to that one.
+    bool IsReady(const Texture& page, int finestLevel = kAtlasLevels - 1) const;
+    /// Brings the page in ahead of the others asked for, and faster, with its levels down to that
+    /// one; one that is in is kept as if drawn.
+    void Hurry(Texture& page, int finestLevel = kAtlasLevels - 1);
     /// Also takes the next step with the pages asked for.
     void StartFrame();
 
     const PageStats& Stats() const { return stats; }
 
 private:
-    struct Copy {
-        std::weak_ptr<Texture> original;
+    struct Storage {
+        /// Zero for storage yet to be made.
         unsigned name = 0;
-        FilterMode filterMode = FilterMode::Bilinear;
-        /// Of an atlas page, the size of its GL storage; zero for anything else.
-        IVec2 storage{0};
-        /// When it was last drawn or hurried, kept ready and foreseen.
-        std::int64_t lastFrame = -1;
-        std::int64_t lastKept = -1;
-        std::int64_t lastForeseen = -1;
-        /// Of a page that is not yet whole: what comes next.
+        /// Of its largest level. Zero for anything but an atlas page, which is not in the budget.
+        IVec2 size{0};
+        int levels = 0;
+    };
+
+    /// A page on its way into storage of its own, from the page's largest level down: those
+    /// above `top` are read past.
+    struct Load {
+        Storage storage;
+        /// The page's level that the storage's largest holds.
+        int top = 0;
         std::shared_ptr<PageReader> reader;
         int level = 0, row = 0;
     };
 
-    struct Storage {
-        /// Zero for storage yet to be made.
-        unsigned name = 0;
-        IVec2 size{0};
+    struct Copy {
+        std::weak_ptr<Texture> original;
+        FilterMode filterMode = FilterMode::Bilinear;
+        /// What is drawn. Of a page, no name until its first load is whole.
+        Storage storage;
+        int top = 0;
+        /// When it was last drawn or hurried, kept ready and foreseen.
+        std::int64_t lastFrame = -1;
+        std::int64_t lastKept = -1;
+        std::int64_t lastForeseen = -1;
+        /// Of a page that is coming in, first or again with other levels.
+        std::optional<Load> load;
+    };
+
+    /// The frames in which a page was last drawn sampling each of its levels at the finest.
+    struct Need {
+        std::weak_ptr<Texture> page;
+        std::array<std::int64_t, kAtlasLevels> lastFrames = Never();
+
+        static std::array<std::int64_t, kAtlasLevels> Never()
+        {
+            std::array<std::int64_t, kAtlasLevels> frames{};
+            frames.fill(std::numeric_limits<std::int64_t>::min());
+            return frames;
+        }
     };
     enum class Start { Refused, Reused, Made };
     /// How much a page is wanted, least first. One that is asked for may push out only those
@@ -83,28 +125,48 @@ private:
         Urgency urgency = Urgency::Foreseen;
     };
 
-    /// Queues a page, unless it is in GL already or on its way; asked for again with more
+    /// Frees what the copy holds in GL.
+    static void Free(const Copy& copy);
+    /// Queues a page, unless it is in GL as it should be or on its way; asked for again with more
     /// urgency, it goes ahead of those with less.
     void Queue(Texture& page, Urgency urgency);
+    /// That the page is to be drawn with its levels down to that one.
+    void Note(Texture& page, int finestLevel);
+    /// The page's largest level that it should have in GL: the finest that it was drawn with of
+    /// late, or else the last; for one never drawn, what its sprites show at their own size.
+    int TopFor(const Texture& page) const;
+    /// Whether the page is in GL, whole and with the levels that it should have; more are left be
+    /// unless the budget is tight.
+    bool IsSettled(const Texture& page) const;
     /// Marks the pages among these that are in GL as wanted in this frame, in the field given, and
     /// queues the others.
     void Want(std::span<Texture* const> pages, Urgency urgency, std::int64_t Copy::* lastWanted);
-    /// Gives the page GL storage and makes it ready to be filled. Refused when that would push
-    /// out a page that is wanted as much.
-    Start StartPage(Texture& page, Urgency urgency);
-    /// Sends strips of the page's texels until about that many bytes have gone; all for `SIZE_MAX`.
-    /// Gives the bytes sent.
+    /// Gives the page GL storage for the levels that it should have, and starts its load. Refused
+    /// when that would push out a page that is wanted as much.
+    Start StartLoad(Texture& page, Urgency urgency);
+    /// Reads on through the page's load until about that many bytes have been unpacked, and sends
+    /// those of the levels kept; all for `SIZE_MAX`. A whole load takes the place of what was
+    /// drawn. Gives the bytes unpacked.
     std::size_t UploadStrips(const Texture& page, Copy& copy, std::size_t bytes);
     std::size_t StorageBytes() const;
     Urgency WantOf(const Copy& copy) const;
     /// Room in the budget for storage of that size: the storage of a page that makes way when one
     /// fits, or else room for new storage. None when that would push out a page that is wanted
     /// as much.
-    std::optional<Storage> MakeRoomFor(IVec2 size, Urgency urgency);
+    /// `freed` is what a page that is coming in again gives up once it is whole.
+    std::optional<Storage> MakeRoomFor(const Texture& page, Storage wanted, Urgency urgency,
+                                       std::size_t freed);
 
     std::unordered_map<const Texture*, Copy> copies;
+    std::unordered_map<const Texture*, Need> needs;
+    float artPixelsPerPixel = 1;
+    /// Whether the budget is nearly used up.
+    bool tight = false;
     /// The pages asked for, the most urgent first, until they are whole.
     std::vector<Ask> asked;
+    /// Storage given up in this frame, freed at the start of the next: making storage for what
+    /// takes its place is enough for one frame.
+    std::vector<unsigned> dropped;
     std::vector<std::uint8_t> strip;
     TexturePtr white = Texture::Create(1, 1, kWhite);
     std::int64_t frame = 0;

@@ -13,6 +13,9 @@ namespace {
 /// later ones come into the storage of earlier ones.
 constexpr int kPages = 12;
 constexpr int kHeightStep = 48;
+/// On the test's small screen, a sprite at its own size shows the page's smallest level; one
+/// four times as large, its largest.
+constexpr float kMagnified = 4;
 
 class GlTexturesTest : public AppTest {
 protected:
@@ -34,17 +37,19 @@ protected:
         return WriteOneColourPage(folder / fmt::format("test.{}.page", page), size, ColorOf(page));
     }
 
-    /// The colours at the middle of the sprite and near its top right corner.
+    /// The colours within the sprite and near its top right corner, where the camera looks.
     std::pair<Color, Color> Shown(const Sprite& sprite)
     {
         shown->sprite = sprite;
-        const TexturePtr picture = CaptureScreen();
         const Rect bounds = shown->object().ToWorld().Apply(sprite.Bounds());
+        const auto near = [&](float share) { return glm::mix(bounds.min, bounds.max, share); };
+        camera->object().SetPosition(Vec3(near(0.95f), camera->object().Position().z));
+        const TexturePtr picture = CaptureScreen();
         const auto at = [&](Vec2 world) {
             const IVec2 pixel = camera->WorldToScreen(world);
             return picture->GetPixel(pixel.x, pixel.y);
         };
-        return {at(bounds.Center()), at(glm::mix(bounds.min, bounds.max, 0.97f))};
+        return {at(near(0.93f)), at(near(0.97f))};
     }
 
     Ref<Camera> camera = Object::Create("camera")->Add<Camera>();
@@ -59,7 +64,8 @@ TEST_F(GlTexturesTest, APageInTheStorageOfOneThatMadeWayDrawsOnlyItsOwnTexels)
         pages.push_back(WritePage(page));
         sprites.push_back(Sprite::FromTexture(pages.back()));
     }
-    shown->object().SetLocalScale(0.4f);
+    // Shown so large that each page comes in whole, and the budget cannot hold them all.
+    shown->object().SetLocalScale(kMagnified);
     // Twice round, so that the first pages come back after they have made way.
     for (int round = 0; round < 2; ++round) {
         for (int page = 0; page < kPages; ++page) {
@@ -72,6 +78,31 @@ TEST_F(GlTexturesTest, APageInTheStorageOfOneThatMadeWayDrawsOnlyItsOwnTexels)
     ASSERT_TRUE(device);
     EXPECT_GT(device->Stats().reused, 0);
     EXPECT_EQ(device->Stats().loads, device->Stats().late);
+}
+
+TEST_F(GlTexturesTest, APageComesInWithTheLevelsThatItIsShownWithAndIsNeverDrawnBlank)
+{
+    constexpr std::array kLevels{Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}};
+    const Sprite sprite = Sprite::FromTexture(
+        WritePageOfLevels(folder / "test.0.page", {kAtlasPageSize, kAtlasPageSize}, kLevels));
+    const GlDevice* device = GlDevice::Acquire();
+    ASSERT_TRUE(device);
+
+    // Small, it samples only the smallest level, and so that is all that comes in.
+    EXPECT_EQ(Shown(sprite).first, kLevels[2]);
+    EXPECT_EQ(device->Stats().bytes, AtlasLevelBytes(kAtlasPageSize, kAtlasPageSize, 2));
+
+    // Magnified, it is drawn from what is in while the rest comes in, without a stall.
+    shown->object().SetLocalScale(kMagnified);
+    EXPECT_EQ(Shown(sprite).first, kLevels[2]);
+    Color sharpened = kLevels[2];
+    for (int frame = 0; frame < kPages && sharpened != kLevels[0]; ++frame)
+        sharpened = Shown(sprite).first;
+    EXPECT_EQ(sharpened, kLevels[0]);
+    EXPECT_EQ(device->Stats().late, 1);
+    EXPECT_EQ(device->Stats().reformed, 1);
+    EXPECT_EQ(device->Stats().bytes, AtlasLevelBytes(kAtlasPageSize, kAtlasPageSize, 2) +
+                                         AtlasPageBytes(kAtlasPageSize, kAtlasPageSize));
 }
 
 } // namespace
