@@ -58,12 +58,8 @@ void HeldUntilLoaded::Adjust(DrawInheritance& inheritance) const
             Service<PageFinder>().builder.BuildUnder(object(), *camera, kLookedAtView);
         // The list sees more than the camera, and its pages are measured as the camera shows them.
         const float pixelsPerUnit = list.PixelsPerUnit() * kLookedAtView.y;
-        for (const Batch& batch : list.Batches()) {
-            waitFor(batch.state.texture,
-                    GlTextures::LevelShowing(batch.LeastTexelsPerPixel(pixelsPerUnit)));
-        }
-        for (Texture* page : list.Covered())
-            waitFor(page, kAtlasLevels - 1);
+        for (const TextureUse& use : list.Uses())
+            waitFor(use.texture, GlTextures::LevelShowing(use.texelsPerUnit / pixelsPerUnit));
     }
     finding = false;
     if (ready || FrameCount() - heldSince > kMostFramesHeld)

@@ -29,9 +29,9 @@ DrawStats DrawCameras(GlDevice* device)
         if (!device)
             continue;
         device->Draw(list);
-        device->Foresee(Service<Foresight>()
-                            .builder.Build(*camera, camera->PixelRect(), kForesight)
-                            .Textures());
+        device->Foresee(
+            Service<Foresight>().builder.Build(*camera, camera->PixelRect(), kForesight).Uses(),
+            list.PixelsPerUnit());
     }
     return stats;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace dewdrop {
 
@@ -90,7 +91,7 @@ void DrawList::DropAllButMasks()
             return batch.state.stencil == StencilUse::Write;
         });
     for (const Batch& batch : dropped)
-        covered.push_back(batch.state.texture);
+        covered.push_back(batch.Use());
     batchCount -= dropped.size();
     drawnArea = 0;
     topBatch = {};
@@ -117,37 +118,41 @@ void DrawList::AddTo(DrawStats& stats) const
         stats.quads += static_cast<int>(batch.quads.size());
 }
 
-float Batch::LeastTexelsPerPixel(float pixelsPerUnit) const
+TextureUse Batch::Use() const
 {
-    // Each quad is a parallelogram; its texture coordinates change with the pixel by its texel
-    // edges over its screen edges.
+    // Each quad is a parallelogram; its texture coordinates change along the world's axes by its
+    // texel edges over its edges in the world.
+    constexpr float kLeastArea = 1e-8f;
     const Vec2 texels(state.texture ? state.texture->Size() : IVec2(1));
-    float least = std::numeric_limits<float>::max();
+    TextureUse use{.texture = state.texture};
     for (const Quad& quad : quads) {
-        const Vec2 across = (quad[1].point - quad[0].point) * pixelsPerUnit;
-        const Vec2 up = (quad[3].point - quad[0].point) * pixelsPerUnit;
+        const Vec2 across = quad[1].point - quad[0].point;
+        const Vec2 up = quad[3].point - quad[0].point;
         const float area = across.x * up.y - up.x * across.y;
-        if (std::abs(area) < 1)
+        if (std::abs(area) < kLeastArea)
             continue;
         const Vec2 alongAcross = (quad[1].uv - quad[0].uv) * texels;
         const Vec2 alongUp = (quad[3].uv - quad[0].uv) * texels;
         const Vec2 perX = (alongAcross * up.y - alongUp * across.y) / area;
         const Vec2 perY = (alongUp * across.x - alongAcross * up.x) / area;
-        least = std::min(least, std::max({std::abs(perX.x), std::abs(perX.y), std::abs(perY.x),
-                                          std::abs(perY.y)}));
+        use.texelsPerUnit = std::min(
+            use.texelsPerUnit,
+            std::max({std::abs(perX.x), std::abs(perX.y), std::abs(perY.x), std::abs(perY.y)}));
     }
-    return least;
+    return use;
 }
 
-std::vector<Texture*> DrawList::Textures() const
+std::vector<TextureUse> DrawList::Uses() const
 {
-    std::vector<Texture*> textures = covered;
+    std::vector<TextureUse> uses(covered.begin(), covered.end());
     for (const Batch& batch : Batches())
-        textures.push_back(batch.state.texture);
-    std::ranges::sort(textures);
-    const auto repeated = std::ranges::unique(textures);
-    textures.erase(repeated.begin(), repeated.end());
-    return textures;
+        uses.push_back(batch.Use());
+    std::ranges::sort(uses, [](const TextureUse& a, const TextureUse& b) {
+        return std::tie(a.texture, a.texelsPerUnit) < std::tie(b.texture, b.texelsPerUnit);
+    });
+    const auto repeated = std::ranges::unique(uses, {}, &TextureUse::texture);
+    uses.erase(repeated.begin(), repeated.end());
+    return uses;
 }
 
 } // namespace dewdrop

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,14 +38,19 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
+/// A texture that a list draws or covers, and how closely: the fewest of its texels that any of
+/// its quads puts on a unit of the world, along the axis where they lie closest. Over the pixels
+/// a unit, that is how software GL measures it, and never more than GL finds.
+struct TextureUse {
+    Texture* texture = nullptr;
+    float texelsPerUnit = std::numeric_limits<float>::max();
+};
+
 struct Batch {
     DrawState state;
     std::vector<Quad> quads;
 
-    /// The fewest of the texture's texels that any of the quads puts on a pixel, along the
-    /// screen's axis where they lie closest, with the world shown at that many pixels a unit.
-    /// That is how software GL measures it, and never more than GL finds.
-    float LeastTexelsPerPixel(float pixelsPerUnit) const;
+    TextureUse Use() const;
 };
 
 /// What one camera sees, as few draw calls as give the right picture. A quad joins the earliest
@@ -66,10 +72,10 @@ public:
     Color Background() const { return background; }
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
     /// The textures of what lies under a quad that covers the whole view.
-    std::span<Texture* const> Covered() const { return covered; }
+    std::span<const TextureUse> Covered() const { return covered; }
     void AddTo(DrawStats& stats) const;
-    /// Every texture that the list draws or covers, each once.
-    std::vector<Texture*> Textures() const;
+    /// Every texture that the list draws or covers, each once, as closely as it is drawn closest.
+    std::vector<TextureUse> Uses() const;
 
 private:
     static constexpr int kColumns = 64;
@@ -90,7 +96,7 @@ private:
     /// Those past `batchCount` are kept for their memory.
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
-    std::vector<Texture*> covered;
+    std::vector<TextureUse> covered;
     /// For each cell of a coarse grid over the view, the last batch that draws in it.
     std::array<std::array<std::uint16_t, kColumns>, kRows> topBatch{};
 };

@@ -98,7 +98,7 @@ void GlDevice::Draw(const DrawList& list)
     }
     Upload(list);
     textures.SetArtPixelsPerPixel(kPixelsPerUnit / list.PixelsPerUnit());
-    textures.KeepReady(list.Covered());
+    textures.KeepReady(list.Covered(), list.PixelsPerUnit());
 
     std::optional<int> maskSet;
     for (std::size_t index = 0; index < list.Batches().size(); ++index) {
@@ -171,7 +171,7 @@ void GlDevice::DrawBatch(const DrawList& list, std::size_t index)
     const bool isPage = texture && texture->IsAtlasPage();
     current->SetUvScale(textures.Bind(
         texture,
-        isPage ? GlTextures::LevelShowing(batch.LeastTexelsPerPixel(list.PixelsPerUnit())) : 0));
+        isPage ? GlTextures::LevelShowing(batch.Use().texelsPerUnit / list.PixelsPerUnit()) : 0));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * kQuadIndices.size()),
                    GL_UNSIGNED_INT, BufferOffset(firstQuads[index] * sizeof(kQuadIndices)));
 }

@@ -26,7 +26,10 @@ public:
     void DrawInto(Texture& target, const std::function<void()>& draw);
     void Preload(Texture& texture) { textures.Preload(texture); }
     /// What the next frames are likely to draw; see `GlTextures`.
-    void Foresee(std::span<Texture* const> soon) { textures.Foresee(soon); }
+    void Foresee(std::span<const TextureUse> soon, float pixelsPerUnit)
+    {
+        textures.Foresee(soon, pixelsPerUnit);
+    }
     bool IsReady(const Texture& page, int finestLevel = kAtlasLevels - 1) const
     {
         return textures.IsReady(page, finestLevel);

@@ -10,14 +10,14 @@
 #include <bit>
 #include <climits>
 #include <cstring>
-#include <numbers>
 
 namespace dewdrop {
 
 namespace {
 
-/// About half of the memory that the whole game may take.
-constexpr std::size_t kPageBudget = std::size_t{185} << 20;
+/// About half of the memory that the whole game may take, and a little more than the fullest room
+/// draws in one frame at 1280 x 720.
+constexpr std::size_t kPageBudget = std::size_t{200} << 20;
 constexpr int kStripRows = 64;
 /// The most storage, as a share of what it holds, that a page may take over from another.
 constexpr float kMostStorageForItsPage = 1.25f;
@@ -98,12 +98,13 @@ void SetSampling(FilterMode mode)
 
 int GlTextures::LevelShowing(float texelsPerPixel)
 {
-    // Level n serves from 2^(n - 1/2) to 2^(n + 1/2) texels a pixel. The bounds are taken a
-    // little lower than GL's, so that rounding never leaves a level out.
+    // Level n serves from 2^n texels a pixel, as software GL chooses; GL itself goes by the nearest
+    // level, which is never finer. The bounds are taken a little higher, so that rounding never
+    // leaves a level out.
     constexpr float kMargin = 1.02f;
-    float bound = std::numbers::sqrt2_v<float> / kMargin;
+    float bound = 2 * kMargin;
     int level = 0;
-    for (; level < kAtlasLevels - 1 && texelsPerPixel > bound; ++level)
+    for (; level < kAtlasLevels - 1 && texelsPerPixel >= bound; ++level)
         bound *= 2;
     return level;
 }
@@ -120,7 +121,6 @@ GlTextures::GlTextures()
 
 GlTextures::~GlTextures()
 {
-    glDeleteTextures(static_cast<GLsizei>(dropped.size()), dropped.data());
     for (const auto& [texture, copy] : copies)
         Free(copy);
 }
@@ -135,8 +135,6 @@ void GlTextures::Free(const Copy& copy)
 void GlTextures::StartFrame()
 {
     ++frame;
-    glDeleteTextures(static_cast<GLsizei>(dropped.size()), dropped.data());
-    dropped.clear();
     std::erase_if(copies, [](const auto& entry) {
         const bool gone = entry.second.original.expired();
         if (gone)
@@ -197,7 +195,7 @@ Vec2 GlTextures::Bind(Texture* wanted, int finestLevel)
             // Drawn larger, the coarser copy serves until the finer one is whole; drawn smaller
             // for a while, it gives way to one that spares the budget.
             Queue(texture,
-                  TopFor(texture) < copies.at(&texture).top ? Urgency::Hurried : Urgency::Foreseen);
+                  TopFor(texture) < copies.at(&texture).top ? Urgency::Kept : Urgency::Foreseen);
         }
         Copy& copy = copies.at(&texture);
         copy.lastFrame = frame;
@@ -244,24 +242,28 @@ void GlTextures::Preload(Texture& page)
         Queue(page, Urgency::Foreseen);
 }
 
-void GlTextures::KeepReady(std::span<Texture* const> wanted)
+void GlTextures::KeepReady(std::span<const TextureUse> wanted, float pixelsPerUnit)
 {
-    Want(wanted, Urgency::Kept, &Copy::lastKept);
+    Want(wanted, pixelsPerUnit, Urgency::Kept, &Copy::lastKept);
 }
 
-void GlTextures::Foresee(std::span<Texture* const> soon)
+void GlTextures::Foresee(std::span<const TextureUse> soon, float pixelsPerUnit)
 {
-    Want(soon, Urgency::Foreseen, &Copy::lastForeseen);
+    Want(soon, pixelsPerUnit, Urgency::Foreseen, &Copy::lastForeseen);
 }
 
-void GlTextures::Want(std::span<Texture* const> pages, Urgency urgency,
+void GlTextures::Want(std::span<const TextureUse> pages, float pixelsPerUnit, Urgency urgency,
                       std::int64_t Copy::* lastWanted)
 {
-    for (Texture* texture : pages) {
-        if (const auto known = copies.find(texture); known != copies.end())
+    for (const TextureUse& use : pages) {
+        if (!use.texture || !use.texture->IsAtlasPage())
+            continue;
+        Note(*use.texture, LevelShowing(use.texelsPerUnit / pixelsPerUnit));
+        if (const auto known = copies.find(use.texture); known != copies.end())
             known->second.*lastWanted = frame;
-        else if (texture && texture->IsAtlasPage())
-            Queue(*texture, urgency);
+        // One that is in, but with too few levels, comes in again.
+        if (!IsSettled(*use.texture))
+            Queue(*use.texture, urgency);
     }
 }
 
@@ -390,8 +392,7 @@ std::size_t GlTextures::UploadStrips(const Texture& page, Copy& copy, std::size_
         return unpacked;
     if (load.reader->IsDamaged())
         PageReader::ReportDamage(page.PageFile());
-    if (copy.storage.name != 0)
-        dropped.push_back(copy.storage.name);
+    glDeleteTextures(1, &copy.storage.name);
     copy.storage = load.storage;
     copy.top = load.top;
     copy.load.reset();
@@ -452,7 +453,7 @@ std::optional<GlTextures::Storage> GlTextures::MakeRoomFor(const Texture& page, 
     for (auto oldest = idle.begin(); oldest != idle.end() && bytes > kPageBudget; ++oldest) {
         const Copy copy = copies.extract(std::get<const Texture*>(*oldest)).mapped();
         bytes -= StorageBytesOf(copy.storage.size, copy.storage.levels);
-        dropped.push_back(copy.storage.name);
+        glDeleteTextures(1, &copy.storage.name);
     }
     return Storage{};
 }

@@ -3,6 +3,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/atlas/AtlasFormat.h"
 #include "platform/render/atlas/PageReader.h"
+#include "platform/render/frame/DrawList.h"
 
 #include <array>
 #include <limits>
@@ -54,12 +55,13 @@ public:
     void SetArtPixelsPerPixel(float pixels) { artPixelsPerPixel = pixels; }
     /// Brings a page in ahead of its use, if no other has to make way for it.
     void Preload(Texture& page);
-    /// Keeps the pages among these, and brings in those that are missing. Done each frame for what
-    /// a loading screen hides, this spares the frame in which it lifts.
-    void KeepReady(std::span<Texture* const> wanted);
+    /// Keeps the pages among these, and brings in those that are missing, with the levels that
+    /// they are drawn with at that many pixels a unit of the world. Done each frame for what a
+    /// loading screen hides, this spares the frame in which it lifts.
+    void KeepReady(std::span<const TextureUse> wanted, float pixelsPerUnit);
     /// The pages that the next frames are likely to draw, such as those just out of view: they are
     /// brought in at a gentle pace, and others make way for them first.
-    void Foresee(std::span<Texture* const> soon);
+    void Foresee(std::span<const TextureUse> soon, float pixelsPerUnit);
     /// Whether a page can be drawn without a stall, with its levels down to that one.
     bool IsReady(const Texture& page, int finestLevel = kAtlasLevels - 1) const;
     /// Brings the page in ahead of the others asked for, and faster, with its levels down to that
@@ -140,7 +142,8 @@ private:
     bool IsSettled(const Texture& page) const;
     /// Marks the pages among these that are in GL as wanted in this frame, in the field given, and
     /// queues the others.
-    void Want(std::span<Texture* const> pages, Urgency urgency, std::int64_t Copy::* lastWanted);
+    void Want(std::span<const TextureUse> pages, float pixelsPerUnit, Urgency urgency,
+              std::int64_t Copy::* lastWanted);
     /// Gives the page GL storage for the levels that it should have, and starts its load. Refused
     /// when that would push out a page that is wanted as much.
     Start StartLoad(Texture& page, Urgency urgency);
@@ -164,9 +167,6 @@ private:
     bool tight = false;
     /// The pages asked for, the most urgent first, until they are whole.
     std::vector<Ask> asked;
-    /// Storage given up in this frame, freed at the start of the next: making storage for what
-    /// takes its place is enough for one frame.
-    std::vector<unsigned> dropped;
     std::vector<std::uint8_t> strip;
     TexturePtr white = Texture::Create(1, 1, kWhite);
     std::int64_t frame = 0;
