@@ -81,6 +81,24 @@ TEST_F(ArtBakeTest, SpritesThatOverflowAPageAllArriveWhole)
     EXPECT_TRUE(fs::exists(folder / "content/art/big.1.page"));
 }
 
+TEST_F(ArtBakeTest, SpritesDrawnInFinerDetailLieOnPagesOfTheirOwn)
+{
+    const std::string square = "<g id='square'><rect width='80' height='80'/></g>";
+    const std::string fine = "<g id='fine' data-scale='1.4'><rect width='80' height='80'/></g>";
+    // Baked in this order, each finding room on the pages before it.
+    WriteSheet("room/a", square + fine);
+    WriteSheet("room/b", fine);
+    WriteSheet("room/c", square);
+    ASSERT_TRUE(Bake()) << said;
+
+    const auto pageOf = [](const std::string& path) { return Sprite::Load(path).Data().texture; };
+    EXPECT_EQ(pageOf("room/a/square"), pageOf("room/c/square"));
+    EXPECT_EQ(pageOf("room/a/fine"), pageOf("room/b/fine"));
+    EXPECT_NE(pageOf("room/a/square"), pageOf("room/a/fine"));
+    EXPECT_NEAR(pageOf("room/a/square")->leastTexelsPerArtPixel, 1, 0.05);
+    EXPECT_NEAR(pageOf("room/a/fine")->leastTexelsPerArtPixel, 1.4, 0.05);
+}
+
 TEST_F(ArtBakeTest, TilesShowNoSeamsAtAnyZoom)
 {
     WriteSheet("room/tiles", R"(

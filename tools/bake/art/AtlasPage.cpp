@@ -4,7 +4,9 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 
 namespace dewdrop {
 
@@ -49,6 +51,14 @@ AtlasPage Fill(std::vector<PlacedCut>& cuts)
     return page;
 }
 
+/// Texels to a pixel of art, in steps of half an octave.
+int DetailOf(const AtlasShape& shape)
+{
+    if (shape.width <= 0 || shape.columns <= 0)
+        return 0;
+    return static_cast<int>(std::lround(2 * std::log2(shape.columns / shape.width)));
+}
+
 bool AddWhole(const std::vector<PlacedCut>& cuts, AtlasPage& page)
 {
     std::vector<PlacedCut> together = page.cuts;
@@ -61,6 +71,7 @@ bool AddWhole(const std::vector<PlacedCut>& cuts, AtlasPage& page)
     AtlasPage fuller = Fill(together);
     if (!together.empty())
         return false;
+    fuller.detail = page.detail;
     page = std::move(fuller);
     return true;
 }
@@ -115,13 +126,19 @@ std::string AtlasPage::Paint() const
 
 void PackSheet(std::span<const Cut> sheet, std::vector<AtlasPage>& pages)
 {
-    std::vector<PlacedCut> waiting;
+    std::map<int, std::vector<PlacedCut>> byDetail;
     for (const Cut& cut : sheet)
-        waiting.push_back({&cut});
-    // Later pages hold this sheet's neighbours, which are the likeliest to be seen with it.
-    const auto takesAll = [&](AtlasPage& page) { return AddWhole(waiting, page); };
-    while (!waiting.empty() && std::none_of(pages.rbegin(), pages.rend(), takesAll))
-        pages.push_back(Fill(waiting));
+        byDetail[DetailOf(cut.shape)].push_back({&cut});
+    for (auto& [detail, waiting] : byDetail) {
+        // Later pages hold this sheet's neighbours, which are the likeliest to be seen with it.
+        const auto takesAll = [&](AtlasPage& page) {
+            return page.detail == detail && AddWhole(waiting, page);
+        };
+        while (!waiting.empty() && std::none_of(pages.rbegin(), pages.rend(), takesAll)) {
+            pages.push_back(Fill(waiting));
+            pages.back().detail = detail;
+        }
+    }
 }
 
 } // namespace dewdrop
