@@ -96,7 +96,8 @@ TEST_F(FairyCabinTest, CallingAFairyAsSheHopsOffTheSlideLeavesItOpen)
     Tap(OnSeat(a3, "fairy_a3"));
     ASSERT_FALSE(UI_FairyCabin::instance());
 
-    Wait(1.5f);
+    // Once she has landed she goes wherever she chooses.
+    Await([&] { return !fairy->moveY_Tween; }, "her landing");
     EXPECT_NEAR(fairy->object().Position().x, CameraX(), 2);
     EXPECT_TRUE(slide->CanInVessel(fairy));
 }

@@ -4,11 +4,37 @@
 #include "fairies/cabin/UI_FairyCabin.h"
 #include "fairies/eggs/FairyEgg.h"
 #include "fairies/eggs/FairyRoom.h"
+#include "platform/physics/Physics.h"
+
+#include <array>
+#include <optional>
 
 namespace dewdrop {
 
 namespace {
+
 constexpr float kLongestSleep = 300;
+/// Heights above her feet at which a finger may take her, the likeliest first.
+constexpr std::array kHoldHeights{2.6f, 1.6f, 0.6f, 3.4f};
+
+/// Where a finger takes her and not whoever stands in front of her, if she shows anywhere.
+std::optional<Vec2> ShowingPointOn(const Fairy& fairy)
+{
+    const Vec2 feet = fairy.object().Position();
+    for (const float height : kHoldHeights) {
+        const Vec2 point = feet + Vec2(0, height);
+        for (const RayHit& hit : Physics::AtPoint(point)) {
+            const Ref<TouchItem> item = hit.collider->Get<TouchItem>();
+            if (!item || !item->CanTouch())
+                continue;
+            if (item.get() == &fairy)
+                return point;
+            break;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 Ref<Fairy> FairyPlay::FairyOf(FairyType type)
@@ -47,7 +73,9 @@ void FairyPlay::Carry(Ref<Fairy> fairy, Vec2 feet)
 {
     // A fairy that sleeps in a bed or a rocking chair cannot be taken until she wakes.
     Await([fairy] { return fairy->CanTouch(); }, "the fairy to wake", kLongestSleep);
-    // She may be behind an egg or another fairy just now.
+    // She may be behind an egg or another fairy just now: she is touched where she shows. A fairy
+    // taken in her place is put back where she stood, since let go higher up she could fall onto
+    // a stand of the machine.
     for (int attempt = 0; !fairy->IsHeld(); ++attempt) {
         ASSERT_LT(attempt, 40) << "cannot take hold of " << fairy->Name();
         player->Up();
@@ -60,8 +88,16 @@ void FairyPlay::Carry(Ref<Fairy> fairy, Vec2 feet)
             Wait(0.5f);
         }
         Player::PutCamera(fairy->object().Position().x);
-        player->Down(player->ToScreen(Vec2(fairy->object().Position()) + Vec2(0, 2.6f)));
+        std::vector<std::pair<Ref<Fairy>, Vec2>> standing;
+        for (const Ref<Object>& other : Player::FindAll("Fairy"))
+            standing.emplace_back(other->Get<Fairy>(), other->Position());
+        const Vec2 middle = Vec2(fairy->object().Position()) + Vec2(0, kHoldHeights.front());
+        player->Down(player->ToScreen(ShowingPointOn(*fairy).value_or(middle)));
         Step(2);
+        for (const auto& [other, place] : standing) {
+            if (other && other != fairy && other->IsHeld())
+                player->Slide(player->ToScreen(place - Vec2(other->offset)), 0.1f);
+        }
     }
     Player::PutCamera(feet.x);
     player->Slide(player->ToScreen(feet - Vec2(fairy->offset)), 0.3f);

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 
 #include <fstream>
@@ -169,8 +170,12 @@ Vec2 Player::PointOn(ObjectOf object) const
 
 void Player::PutCamera(float x)
 {
-    if (const Ref<Camera> camera = Camera::Main())
-        camera->object().SetPosition(Vec2(x, camera->object().Position().y));
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    // A pan stops the camera's own glide, which would otherwise take it back next frame.
+    Tween::KillAll(camera->object());
+    camera->object().SetPosition(Vec2(x, camera->object().Position().y));
 }
 
 bool Player::Shot(const std::filesystem::path& pngFile)
