@@ -286,7 +286,9 @@ bool GlTextures::IsSettled(const Texture& page) const
 void GlTextures::Note(Texture& page, int finestLevel)
 {
     Need& need = needs[&page];
-    need.page = page.weak_from_this();
+    // What a page that is gone was drawn with says nothing of another at its address.
+    if (need.page.expired())
+        need = {.page = page.weak_from_this()};
     need.lastFrames.at(std::clamp(finestLevel, 0, kAtlasLevels - 1)) = frame;
 }
 
