@@ -5,6 +5,7 @@
 #include "foundation/config/ConfigModels.h"
 #include "foundation/record/SaveReadInfo.h"
 #include "foundation/tools/ObjectPool.h"
+#include "platform/render/HeldUntilLoaded.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace dewdrop {
@@ -59,6 +60,8 @@ Ref<Fairy> FairyCtrl::CreatFairy(FairyType type, Ref<Object> parent, std::option
     Become(type, *object);
     object->SetParent(parent);
     object->SetPosition(position.value_or(Vec3(0)));
+    // One who comes in through a door, or hatches, shows once her pictures are in.
+    HeldUntilLoaded::HoldOn(*object);
     return fairy;
 }
 

@@ -80,8 +80,7 @@ Ref<UIBase> GameUI::ShowUI(UIPanelEnum panelType, const PanelArgs& args)
     panel->object().SetAsLastSibling();
     panel->Show(args);
     // A panel's pictures come in before it is first drawn, so that it pops in whole.
-    Ref<HeldUntilLoaded> hold = panel->object().Get<HeldUntilLoaded>();
-    (hold ? hold : panel->object().Add<HeldUntilLoaded>())->Hold();
+    HeldUntilLoaded::HoldOn(panel->object());
     MyEvent::Instance().onShowedUI(panel);
     return panel;
 }

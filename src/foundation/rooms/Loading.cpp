@@ -3,7 +3,10 @@
 #include "foundation/tools/FindHelper.h"
 #include "foundation/tools/ObjectPool.h"
 #include "foundation/tools/RoutineUtils.h"
+#include "platform/app/App.h"
+#include "platform/app/Time.h"
 #include "platform/render/HeldUntilLoaded.h"
+#include "platform/render/gl/GlDevice.h"
 #include "platform/scene/BackgroundLoad.h"
 #include "platform/ui/Image.h"
 #include "services/promo/LoadingPromoPage.h"
@@ -16,12 +19,21 @@ namespace {
 constexpr const char* kOverlay = "ui/Loading";
 constexpr const char* kProgressPanel = "UI/uiLoading";
 constexpr float kUngatedCloseSeconds = 0.5f;
+/// The longest that the overlay stays up for the pictures of what it covers.
+constexpr float kMostSecondsForPictures = 2;
 /// Frame times that should add up to the whole duration may fall short of it by rounding.
 constexpr double kRounding = 1e-6;
 
 struct Overlay {
     Ref<Loading> instance;
 };
+
+/// Whether what the overlay covers can be drawn whole.
+bool CoveredIsIn()
+{
+    const GlDevice* device = CurrentHost().WantsPicture() ? GlDevice::Acquire() : nullptr;
+    return !device || device->IsCoveredReady();
+}
 
 } // namespace
 
@@ -75,9 +87,7 @@ void Loading::Open()
     if (PromoIconManager::Instance().Ready())
         loadingPage->Show();
     // The overlay shows whole, and only then does the room behind it change.
-    const Ref<HeldUntilLoaded> held = object().Get<HeldUntilLoaded>();
-    hold = held ? held : object().Add<HeldUntilLoaded>();
-    hold->Hold();
+    hold = HeldUntilLoaded::HoldOn(object());
 }
 
 Routine Loading::Run(Load dataLoad)
@@ -98,6 +108,10 @@ Routine Loading::Run(Load dataLoad)
         co_await Until([&] { return !dataLoad.owner || dataLoad.allowClose(); });
     else
         co_await Seconds(kUngatedCloseSeconds);
+    // The room shows whole as the overlay lifts.
+    const double waitedFrom = GameTime();
+    co_await Until(
+        [&] { return CoveredIsIn() || GameTime() - waitedFrom > kMostSecondsForPictures; });
     Close();
 }
 

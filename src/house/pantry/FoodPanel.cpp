@@ -9,6 +9,7 @@
 #include "house/pantry/Fp_Food.h"
 #include "house/pantry/Fp_FoodCase.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/HeldUntilLoaded.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
@@ -53,9 +54,11 @@ void FoodPanel::ShowHidePanel(bool isShow, bool withAnim)
     moveXTween.Kill();
     moveXTween =
         UiTween::AnchorPosX(panelRTf, isShow ? 0 : hideAnchX, withAnim ? kSlideSeconds : 0);
-    if (isShow)
+    if (isShow) {
         Announce(true);
-    else
+        // It slides in whole, a frame or two later if its pictures have to come in.
+        HeldUntilLoaded::HoldOn(panelRTf->object());
+    } else
         moveXTween.OnComplete(this, [this] { Announce(false); });
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/rooms/MyGlobal.h"
 #include "foundation/rooms/SceneProperty.h"
 #include "foundation/tools/MyExtension.h"
+#include "foundation/tools/RoutineUtils.h"
 #include "house/furniture/RoomDoor.h"
 #include "house/rooms/RoomLitter.h"
 #include "platform/navigation/NavMesh.h"
@@ -58,6 +59,12 @@ void CombinRoomBase::OnLoadSceneDone(SceneNameType sceneType)
     litter->StartDropping();
     ShowUnlockedFurniture();
     FitWallsToFurniture();
+    // It looks there already, after the room's own start, so that what it will see comes in
+    // while the loading screen still covers it.
+    RoutineUtils::DelayEndFrameCall(this, [this] {
+        if (const std::optional<float> x = OpeningCameraX())
+            SceneProperty::Instance().SetCamPosX(*x);
+    });
 }
 
 CombinRoomBase::Side CombinRoomBase::FindSide(float outwards, const char* wall, const char* dark,

@@ -104,6 +104,11 @@ private:
 
     void LetTravellersIn();
     void LetInThrough(Ref<RoomDoor> door, FairyType fairyType);
+    /// The door that a travelling fairy comes in through, if the room has it.
+    Ref<RoomDoor> DoorOf(const OwnedFairyDetail& traveller) const;
+    /// Where the camera is to look as the loading screen lifts, when that is not where it is put:
+    /// at a piece just unlocked, or at the door of a fairy who comes in.
+    std::optional<float> OpeningCameraX() const;
 
     Side left, right;
     Ref<RoomLitter> litter;

@@ -123,12 +123,35 @@ void CombinRoomBase::LetTravellersIn()
     for (const OwnedFairyDetail& detail : ResidentsOf(nowSceneType)) {
         if (!IsTravelling(detail) || FindFairyHere(detail.fairyType))
             continue;
-        const auto door = std::ranges::find_if(roomDoors, [&](const Ref<RoomDoor>& each) {
-            return each->Name() == detail.throughDoorName;
-        });
-        if (door != roomDoors.end())
-            LetInThrough(*door, detail.fairyType);
+        if (const Ref<RoomDoor> door = DoorOf(detail))
+            LetInThrough(door, detail.fairyType);
     }
+}
+
+Ref<RoomDoor> CombinRoomBase::DoorOf(const OwnedFairyDetail& traveller) const
+{
+    const auto door = std::ranges::find_if(roomDoors, [&](const Ref<RoomDoor>& each) {
+        return each->Name() == traveller.throughDoorName;
+    });
+    return door != roomDoors.end() ? *door : Ref<RoomDoor>();
+}
+
+std::optional<float> CombinRoomBase::OpeningCameraX() const
+{
+    // As the loading screen lifts, the camera goes to new furniture first, then to each door.
+    std::optional<float> x;
+    if (const auto* unlocks = SavedRecord().unlockFurnDic.Find(nowSceneType)) {
+        const auto fresh = std::ranges::find_if(*unlocks, [this](const FurnUnlockDetail& unlock) {
+            return unlock.isJustUnlock && FindFurnBase(unlock.furnBaseType);
+        });
+        if (fresh != unlocks->end())
+            x = ClampCameraX(FindFurnBase(fresh->furnBaseType)->Position().x);
+    }
+    for (const OwnedFairyDetail& detail : ResidentsOf(nowSceneType)) {
+        if (const Ref<RoomDoor> door = IsTravelling(detail) ? DoorOf(detail) : nullptr)
+            x = door->standPoint->Position().x;
+    }
+    return x;
 }
 
 void CombinRoomBase::LetInThrough(Ref<RoomDoor> door, FairyType fairyType)

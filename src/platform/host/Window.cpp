@@ -26,6 +26,8 @@ Window::Window(IVec2 size, bool fullscreen)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // With EGL, atlas pages can be loaded on a thread of their own; see `GlWorker`.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         GiveUp("there is no display to open a window on; is DISPLAY set?");
 

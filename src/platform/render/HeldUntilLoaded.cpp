@@ -10,8 +10,9 @@ namespace dewdrop {
 
 namespace {
 
-/// Enough for two of the largest pages to come in at the pace of one that is waited for.
-constexpr std::int64_t kMostFramesHeld = 8;
+/// Half a second on the screen. Pages come in on a worker in real time, mostly within a few frames;
+/// a hold that runs out draws what is missing at the cost of a stall.
+constexpr std::int64_t kMostFramesHeld = 30;
 /// A panel that pops in is smaller at first than it becomes.
 constexpr Vec2 kLookedAtView{2, 2};
 
@@ -23,6 +24,14 @@ struct PageFinder {
 } // namespace
 
 DEW_REGISTER(HeldUntilLoaded)
+
+Ref<HeldUntilLoaded> HeldUntilLoaded::HoldOn(Object& object)
+{
+    const Ref<HeldUntilLoaded> held = object.Get<HeldUntilLoaded>();
+    const Ref<HeldUntilLoaded> hold = held ? held : object.Add<HeldUntilLoaded>();
+    hold->Hold();
+    return hold;
+}
 
 void HeldUntilLoaded::Hold()
 {

@@ -12,6 +12,9 @@ class HeldUntilLoaded final : public DrawScope {
 public:
     DEW_COMPONENT(DrawScope)
 
+    /// Holds what is on that object and below it, as `Hold` does.
+    static Ref<HeldUntilLoaded> HoldOn(Object& object);
+
     /// From the next picture on, until the pages are in.
     void Hold();
     /// Also false once it has waited long enough, drawn or not.

@@ -7,12 +7,17 @@
 #include "support/AppTest.h"
 #include "support/PageFile.h"
 
+#include <chrono>
+#include <thread>
+
 namespace dewdrop {
 
 namespace {
 
 constexpr Color kPageColor{0, 1, 0, 1};
-constexpr int kPatience = 20;
+constexpr int kPatience = 600;
+/// Frames come at the screen's pace, as the pages come in on a worker in real time.
+constexpr std::chrono::milliseconds kFrame{16};
 
 class HeldUntilLoadedTest : public AppTest {
 protected:
@@ -38,8 +43,10 @@ TEST_F(HeldUntilLoadedTest, WhatIsHeldAppearsWholeOnceItsPagesAreInAndNoFrameSta
     Step();
     EXPECT_TRUE(hold->IsHolding());
     EXPECT_EQ(Middle(), kBlack);
-    for (int frame = 0; frame < kPatience && hold->IsHolding(); ++frame)
+    for (int frame = 0; frame < kPatience && hold->IsHolding(); ++frame) {
+        std::this_thread::sleep_for(kFrame);
         Step();
+    }
     EXPECT_FALSE(hold->IsHolding());
     EXPECT_EQ(Middle(), kPageColor);
     EXPECT_EQ(GlDevice::Acquire()->Stats().late, 0);

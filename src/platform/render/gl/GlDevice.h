@@ -30,6 +30,7 @@ public:
     {
         textures.Foresee(soon, pixelsPerUnit);
     }
+    bool IsCoveredReady() const { return textures.IsCoveredReady(); }
     bool IsReady(const Texture& page, int finestLevel = kAtlasLevels - 1) const
     {
         return textures.IsReady(page, finestLevel);

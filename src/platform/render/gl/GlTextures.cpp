@@ -7,9 +7,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace dewdrop {
 
@@ -25,6 +27,11 @@ constexpr float kMostStorageForItsPage = 1.25f;
 /// for one that something waits for, about half of the largest page.
 constexpr std::size_t kBytesAFrame = std::size_t{4} << 20;
 constexpr std::size_t kHurriedBytesAFrame = std::size_t{12} << 20;
+/// On the worker, a step of a load unpacks this much; the steps of several loads are given at once,
+/// so that the worker never waits for a frame to hear of the next, and of a few loads at once.
+constexpr std::size_t kBytesAStep = std::size_t{4} << 20;
+constexpr int kStepsAhead = 3;
+constexpr int kLoadsAtOnce = 1;
 
 /// How long a page is taken to need a level that it was drawn with: a pan or a panel that comes
 /// back within this finds it still there.
@@ -96,6 +103,90 @@ void SetSampling(FilterMode mode)
 
 } // namespace
 
+/// Read from the page's largest level down; those above `top` are read past. On the worker, what
+/// is not atomic is the worker's until `whole`.
+struct GlTextures::Load {
+    /// Its name is given on the main thread, so that the main thread never waits to learn it.
+    Storage storage;
+    /// Whether the storage is yet to be made, rather than handed on.
+    bool make = false;
+    /// The page's level that the storage's largest holds.
+    int top = 0;
+    IVec2 pageSize{0};
+    std::filesystem::path file;
+    FilterMode filterMode = FilterMode::Bilinear;
+    /// Of storage handed on to the worker: passed once the main thread's draws with it are done.
+    GLsync drawn = nullptr;
+    std::optional<PageReader> reader;
+    std::vector<std::uint8_t> strip;
+    int level = 0, row = 0;
+    /// Whether a step of it is with the worker.
+    std::atomic<bool> busy = false;
+    std::atomic<bool> whole = false;
+    /// Whether it has been given to the worker.
+    bool onWorker = false;
+
+    /// Makes or takes the storage and starts to read, once.
+    void Begin()
+    {
+        if (reader)
+            return;
+        if (drawn) {
+            glClientWaitSync(drawn, 0, GL_TIMEOUT_IGNORED);
+            glDeleteSync(drawn);
+            drawn = nullptr;
+        }
+        glBindTexture(GL_TEXTURE_2D, storage.name);
+        SetSampling(filterMode);
+        if (make)
+            glTexStorage2D(GL_TEXTURE_2D, storage.levels, GL_RGBA8, storage.size.x, storage.size.y);
+        reader.emplace(file);
+    }
+
+    /// Reads on until about that many bytes have been unpacked, and sends those of the levels
+    /// kept; all for `SIZE_MAX`. Gives the bytes unpacked.
+    std::size_t Advance(std::size_t bytes)
+    {
+        Begin();
+        glBindTexture(GL_TEXTURE_2D, storage.name);
+        strip.resize(AtlasLevelBytes(pageSize.x, kStripRows, 0));
+        std::size_t unpacked = 0;
+        while (unpacked < bytes && level < kAtlasLevels) {
+            const IVec2 size = pageSize >> level;
+            const int rows = std::min(kStripRows, size.y - row);
+            const std::span texels = std::span(strip).first(AtlasLevelBytes(size.x, rows, 0));
+            reader->Read(texels);
+            if (level >= top)
+                glTexSubImage2D(GL_TEXTURE_2D, level - top, 0, row, size.x, rows, GL_RGBA,
+                                GL_UNSIGNED_BYTE, texels.data());
+            unpacked += texels.size();
+            row += rows;
+            if (row == size.y) {
+                ++level;
+                row = 0;
+            }
+        }
+        return unpacked;
+    }
+
+    bool IsRead() const { return level == kAtlasLevels; }
+
+    /// One step, on the worker: the storage is made in a step of its own, since that costs
+    /// software GL as much as filling it.
+    void Step()
+    {
+        if (!reader && make)
+            Begin();
+        else
+            Advance(kBytesAStep);
+        // What the step did is done before the frame hears of it.
+        glFinish();
+        whole = IsRead();
+        busy = false;
+        busy.notify_all();
+    }
+};
+
 int GlTextures::LevelShowing(float texelsPerPixel)
 {
     // Level n serves from 2^n texels a pixel, as software GL chooses; GL itself goes by the nearest
@@ -109,7 +200,7 @@ int GlTextures::LevelShowing(float texelsPerPixel)
     return level;
 }
 
-GlTextures::GlTextures()
+GlTextures::GlTextures() : worker(GlWorker::ForCurrentContext())
 {
 #ifdef M_MMAP_THRESHOLD
     // Software GL keeps textures on the heap. Left to itself, the allocator soon stops giving
@@ -121,32 +212,100 @@ GlTextures::GlTextures()
 
 GlTextures::~GlTextures()
 {
+    // What it was given is done before what it filled is freed.
+    worker.reset();
     for (const auto& [texture, copy] : copies)
         Free(copy);
 }
 
 void GlTextures::Free(const Copy& copy)
 {
-    glDeleteTextures(1, &copy.storage.name);
+    Discard(copy.storage.name);
+    // One that is loading on the worker is deleted after the step that it is on.
     if (copy.load)
-        glDeleteTextures(1, &copy.load->storage.name);
+        Discard(copy.load->storage.name, true);
+}
+
+void GlTextures::Discard(unsigned name, bool afterItsLoad)
+{
+    if (name == 0)
+        return;
+    // Freeing large storage costs software GL a few milliseconds, and it is done before what the
+    // worker was given, lest the storage be in memory beside what takes its place. GL keeps
+    // storage that a draw still reads until that is done.
+    if (worker)
+        worker->Give([name] { glDeleteTextures(1, &name); }, !afterItsLoad);
+    else
+        glDeleteTextures(1, &name);
 }
 
 void GlTextures::StartFrame()
 {
     ++frame;
-    std::erase_if(copies, [](const auto& entry) {
+    coveredReady = true;
+    std::erase_if(copies, [this](const auto& entry) {
         const bool gone = entry.second.original.expired();
         if (gone)
             Free(entry.second);
         return gone;
     });
     std::erase_if(needs, [](const auto& entry) { return entry.second.page.expired(); });
+    for (auto& [texture, copy] : copies) {
+        if (copy.load && copy.load->whole)
+            Finish(copy);
+    }
     std::erase_if(asked, [this](const Ask& ask) {
         const TexturePtr page = ask.page.lock();
         return !page || IsSettled(*page);
     });
     tight = static_cast<float>(StorageBytes()) > kPageBudget * kTightShare;
+    if (worker)
+        Dispatch();
+    else
+        TakeSteps();
+}
+
+void GlTextures::Dispatch()
+{
+    int loading = static_cast<int>(std::ranges::count_if(
+        copies, [](const auto& entry) { return entry.second.load && !entry.second.load->whole; }));
+    for (auto ask = asked.begin(); ask != asked.end() && worker->Pending() < kStepsAhead;) {
+        const TexturePtr page = ask->page.lock();
+        const bool hurried = ask->urgency >= Urgency::Hurried;
+        if (const auto known = copies.find(page.get());
+            known == copies.end() || !known->second.load) {
+            // Each load holds its storage, so only a few are under way at once, and those that
+            // something waits for go ahead.
+            if (loading >= kLoadsAtOnce && !hurried) {
+                ++ask;
+                continue;
+            }
+            if (StartLoad(*page, ask->urgency) == Start::Refused) {
+                ask = asked.erase(ask);
+                continue;
+            }
+            ++loading;
+        }
+        Step(copies.at(page.get()), hurried);
+        ++ask;
+    }
+}
+
+void GlTextures::Step(Copy& copy, bool first)
+{
+    const std::shared_ptr<Load> load = copy.load;
+    if (load->busy || load->whole)
+        return;
+    if (!std::exchange(load->onWorker, true) && !load->make) {
+        load->drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+    }
+    load->busy = true;
+    worker->Give([load] { load->Step(); }, first);
+}
+
+void GlTextures::TakeSteps()
+{
     std::size_t allowance = !asked.empty() && asked.front().urgency == Urgency::Hurried
                                 ? kHurriedBytesAFrame
                                 : kBytesAFrame;
@@ -163,15 +322,30 @@ void GlTextures::StartFrame()
                 continue;
             }
             // Making storage costs about as much as filling it.
-            if (start == Start::Made)
+            if (start == Start::Made) {
+                copies.at(page.get()).load->Begin();
                 return;
+            }
         }
         Copy& copy = copies.at(page.get());
-        glBindTexture(GL_TEXTURE_2D, copy.load->storage.name);
-        allowance -= std::min(allowance, UploadStrips(*page, copy, allowance));
-        if (!copy.load)
+        allowance -= std::min(allowance, copy.load->Advance(allowance));
+        if (copy.load->IsRead()) {
+            copy.load->whole = true;
+            Finish(copy);
             asked.erase(asked.begin());
+        }
     }
+}
+
+void GlTextures::Finish(Copy& copy)
+{
+    const Load& load = *copy.load;
+    if (load.reader->IsDamaged())
+        PageReader::ReportDamage(load.file);
+    Discard(copy.storage.name);
+    copy.storage = load.storage;
+    copy.top = load.top;
+    copy.load.reset();
 }
 
 Vec2 GlTextures::Bind(Texture* wanted, int finestLevel)
@@ -189,8 +363,11 @@ Vec2 GlTextures::Bind(Texture* wanted, int finestLevel)
             if (!copies.contains(&texture) || !copies.at(&texture).load)
                 StartLoad(texture, Urgency::Drawn);
             Copy& copy = copies.at(&texture);
-            glBindTexture(GL_TEXTURE_2D, copy.load->storage.name);
-            UploadStrips(texture, copy, SIZE_MAX);
+            // What the worker has yet to do of it is done here, alongside what it is on.
+            copy.load->busy.wait(true);
+            copy.load->Advance(SIZE_MAX);
+            copy.load->whole = true;
+            Finish(copy);
         } else if (!IsSettled(texture)) {
             // Drawn larger, the coarser copy serves until the finer one is whole; drawn smaller
             // for a while, it gives way to one that spares the budget.
@@ -244,6 +421,11 @@ void GlTextures::Preload(Texture& page)
 
 void GlTextures::KeepReady(std::span<const TextureUse> wanted, float pixelsPerUnit)
 {
+    for (const TextureUse& use : wanted) {
+        if (use.texture && use.texture->IsAtlasPage())
+            coveredReady = coveredReady &&
+                           IsReady(*use.texture, LevelShowing(use.texelsPerUnit / pixelsPerUnit));
+    }
     Want(wanted, pixelsPerUnit, Urgency::Kept, &Copy::lastKept);
 }
 
@@ -349,56 +531,25 @@ GlTextures::Start GlTextures::StartLoad(Texture& page, Urgency urgency)
         copy.lastKept = urgency == Urgency::Kept ? frame : -1;
         copy.lastForeseen = frame;
     }
-    copy.load =
-        Load{.storage = *room, .top = top, .reader = std::make_shared<PageReader>(page.PageFile())};
+    copy.load = std::make_shared<Load>();
+    Load& load = *copy.load;
+    load.top = top;
+    load.pageSize = page.Size();
+    load.file = page.PageFile();
+    load.filterMode = page.filterMode;
     ++stats.loads;
     stats.reformed += again ? 1 : 0;
     for (int level = top; level < kAtlasLevels; ++level)
         stats.bytes += AtlasLevelBytes(page.Width(), page.Height(), level);
-    Storage& storage = copy.load->storage;
-    const Start start = storage.name != 0 ? Start::Reused : Start::Made;
-    if (start == Start::Reused) {
+    load.storage = *room;
+    if (load.storage.name != 0) {
         ++stats.reused;
-    } else {
-        storage = wanted;
-        glGenTextures(1, &storage.name);
+        return Start::Reused;
     }
-    glBindTexture(GL_TEXTURE_2D, storage.name);
-    SetSampling(page.filterMode);
-    if (start == Start::Made)
-        glTexStorage2D(GL_TEXTURE_2D, storage.levels, GL_RGBA8, storage.size.x, storage.size.y);
-    return start;
-}
-
-std::size_t GlTextures::UploadStrips(const Texture& page, Copy& copy, std::size_t bytes)
-{
-    Load& load = *copy.load;
-    strip.resize(AtlasLevelBytes(page.Width(), kStripRows, 0));
-    std::size_t unpacked = 0;
-    while (unpacked < bytes && load.level < kAtlasLevels) {
-        const IVec2 size = page.Size() >> load.level;
-        const int rows = std::min(kStripRows, size.y - load.row);
-        const std::span texels = std::span(strip).first(AtlasLevelBytes(size.x, rows, 0));
-        load.reader->Read(texels);
-        if (load.level >= load.top)
-            glTexSubImage2D(GL_TEXTURE_2D, load.level - load.top, 0, load.row, size.x, rows,
-                            GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-        unpacked += texels.size();
-        load.row += rows;
-        if (load.row == size.y) {
-            ++load.level;
-            load.row = 0;
-        }
-    }
-    if (load.level < kAtlasLevels)
-        return unpacked;
-    if (load.reader->IsDamaged())
-        PageReader::ReportDamage(page.PageFile());
-    glDeleteTextures(1, &copy.storage.name);
-    copy.storage = load.storage;
-    copy.top = load.top;
-    copy.load.reset();
-    return unpacked;
+    load.storage = wanted;
+    load.make = true;
+    glGenTextures(1, &load.storage.name);
+    return Start::Made;
 }
 
 std::size_t GlTextures::StorageBytes() const
@@ -455,7 +606,7 @@ std::optional<GlTextures::Storage> GlTextures::MakeRoomFor(const Texture& page, 
     for (auto oldest = idle.begin(); oldest != idle.end() && bytes > kPageBudget; ++oldest) {
         const Copy copy = copies.extract(std::get<const Texture*>(*oldest)).mapped();
         bytes -= StorageBytesOf(copy.storage.size, copy.storage.levels);
-        glDeleteTextures(1, &copy.storage.name);
+        Discard(copy.storage.name);
     }
     return Storage{};
 }

@@ -4,6 +4,7 @@
 #include "platform/render/atlas/AtlasFormat.h"
 #include "platform/render/atlas/PageReader.h"
 #include "platform/render/frame/DrawList.h"
+#include "platform/render/gl/GlWorker.h"
 
 #include <array>
 #include <limits>
@@ -29,8 +30,10 @@ struct PageStats {
 /// The GL copies of textures: made when first drawn, and dropped with their originals. Atlas pages
 /// share a budget of GL storage. One that is not drawn makes way for another, least wanted first,
 /// and hands its storage on when that fits, since making and freeing storage costs software GL
-/// more than filling it. A page asked for ahead of its use comes in over a few frames, so that none
-/// of them stalls; one that is drawn before it is whole is finished then.
+/// more than filling it. A page asked for ahead of its use is made, unpacked and sent on a worker
+/// with a GL context of its own, a step at a time and the most wanted first, so that no frame waits
+/// for it; where GL cannot share, it comes in on the main thread over a few frames. One that is
+/// drawn before it is whole is finished then.
 ///
 /// A page comes in without those of its largest levels that the screen cannot show: drawn at half
 /// its size or less, its largest level is never sampled, and is three quarters of its texels. Drawn
@@ -59,6 +62,8 @@ public:
     /// they are drawn with at that many pixels a unit of the world. Done each frame for what a
     /// loading screen hides, this spares the frame in which it lifts.
     void KeepReady(std::span<const TextureUse> wanted, float pixelsPerUnit);
+    /// Whether all that a loading screen hid in the last picture was in GL, as it is drawn.
+    bool IsCoveredReady() const { return coveredReady; }
     /// The pages that the next frames are likely to draw, such as those just out of view: they are
     /// brought in at a gentle pace, and others make way for them first.
     void Foresee(std::span<const TextureUse> soon, float pixelsPerUnit);
@@ -81,15 +86,8 @@ private:
         int levels = 0;
     };
 
-    /// A page on its way into storage of its own, from the page's largest level down: those
-    /// above `top` are read past.
-    struct Load {
-        Storage storage;
-        /// The page's level that the storage's largest holds.
-        int top = 0;
-        std::shared_ptr<PageReader> reader;
-        int level = 0, row = 0;
-    };
+    /// A page on its way into storage of its own.
+    struct Load;
 
     struct Copy {
         std::weak_ptr<Texture> original;
@@ -102,7 +100,7 @@ private:
         std::int64_t lastKept = -1;
         std::int64_t lastForeseen = -1;
         /// Of a page that is coming in, first or again with other levels.
-        std::optional<Load> load;
+        std::shared_ptr<Load> load;
     };
 
     /// The frames in which a page was last drawn sampling each of its levels at the finest.
@@ -128,7 +126,10 @@ private:
     };
 
     /// Frees what the copy holds in GL.
-    static void Free(const Copy& copy);
+    void Free(const Copy& copy);
+    /// Frees storage, on the worker when there is one: after what it was given when the storage is
+    /// that of a load, or else as soon as it can.
+    void Discard(unsigned name, bool afterItsLoad = false);
     /// Queues a page, unless it is in GL as it should be or on its way; asked for again with more
     /// urgency, it goes ahead of those with less.
     void Queue(Texture& page, Urgency urgency);
@@ -147,10 +148,14 @@ private:
     /// Gives the page GL storage for the levels that it should have, and starts its load. Refused
     /// when that would push out a page that is wanted as much.
     Start StartLoad(Texture& page, Urgency urgency);
-    /// Reads on through the page's load until about that many bytes have been unpacked, and sends
-    /// those of the levels kept; all for `SIZE_MAX`. A whole load takes the place of what was
-    /// drawn. Gives the bytes unpacked.
-    std::size_t UploadStrips(const Texture& page, Copy& copy, std::size_t bytes);
+    /// Gives the worker the next step of the page's load, unless it has one.
+    void Step(Copy& copy, bool first);
+    /// Puts a whole load in the place of what was drawn.
+    void Finish(Copy& copy);
+    /// Loads on the main thread, at the pace that the frame allows.
+    void TakeSteps();
+    /// Loads on the worker: those asked for most start first, a few ahead of the others.
+    void Dispatch();
     std::size_t StorageBytes() const;
     Urgency WantOf(const Copy& copy) const;
     /// Room in the budget for storage of that size: the storage of a page that makes way when one
@@ -165,9 +170,11 @@ private:
     float artPixelsPerPixel = 1;
     /// Whether the budget is nearly used up.
     bool tight = false;
+    bool coveredReady = true;
     /// The pages asked for, the most urgent first, until they are whole.
     std::vector<Ask> asked;
-    std::vector<std::uint8_t> strip;
+    /// Null where the host's GL cannot share; pages are then loaded on the main thread.
+    std::unique_ptr<GlWorker> worker;
     TexturePtr white = Texture::Create(1, 1, kWhite);
     std::int64_t frame = 0;
     PageStats stats;

@@ -16,6 +16,8 @@ constexpr int kHeightStep = 48;
 /// On the test's small screen, a sprite at its own size shows the page's smallest level; one
 /// four times as large, its largest.
 constexpr float kMagnified = 4;
+/// Frames to wait for a page that comes in on the worker.
+constexpr int kPatience = 600;
 
 class GlTexturesTest : public AppTest {
 protected:
@@ -96,13 +98,36 @@ TEST_F(GlTexturesTest, APageComesInWithTheLevelsThatItIsShownWithAndIsNeverDrawn
     shown->object().SetLocalScale(kMagnified);
     EXPECT_EQ(Shown(sprite).first, kLevels[2]);
     Color sharpened = kLevels[2];
-    for (int frame = 0; frame < kPages && sharpened != kLevels[0]; ++frame)
+    for (int frame = 0; frame < kPatience && sharpened != kLevels[0]; ++frame)
         sharpened = Shown(sprite).first;
     EXPECT_EQ(sharpened, kLevels[0]);
     EXPECT_EQ(device->Stats().late, 1);
     EXPECT_EQ(device->Stats().reformed, 1);
     EXPECT_EQ(device->Stats().bytes, AtlasLevelBytes(kAtlasPageSize, kAtlasPageSize, 2) +
                                          AtlasPageBytes(kAtlasPageSize, kAtlasPageSize));
+}
+
+TEST_F(GlTexturesTest, WhatALoadingScreenCoversComesInUnseenAndIsSaidToBeInOnlyThen)
+{
+    shown->sprite = Sprite::FromTexture(WritePage(0));
+    const Ref<SpriteRenderer> cover = Object::Create("cover")->Add<SpriteRenderer>();
+    cover->sprite = Sprite(SpriteData{.texture = Texture::Create(1, 1, kWhite),
+                                      .uv = {Vec2(0), Vec2(1)},
+                                      .bounds = Rect::Around(Vec2(0), Vec2(1000)),
+                                      .opaque = true});
+    cover->sortingOrder = 1;
+    const GlDevice* device = GlDevice::Acquire();
+    ASSERT_TRUE(device);
+
+    EXPECT_EQ(CaptureScreen()->GetPixel(192, 108), kWhite);
+    EXPECT_FALSE(device->IsCoveredReady());
+    for (int frame = 0; frame < kPatience && !device->IsCoveredReady(); ++frame)
+        CaptureScreen();
+    EXPECT_TRUE(device->IsCoveredReady());
+
+    cover->object().SetActive(false);
+    EXPECT_EQ(CaptureScreen()->GetPixel(192, 108), ColorOf(0));
+    EXPECT_EQ(device->Stats().late, 0);
 }
 
 } // namespace
