@@ -76,14 +76,27 @@ void NavMesh::Deactivate()
     std::erase(Service<LiveMeshes>().list, this);
 }
 
+void NavMesh::Loaded()
+{
+    stale = false;
+    building = std::async(std::launch::async, &WalkableMesh::Build, CurrentPlan());
+}
+
+WalkableMesh::Plan NavMesh::CurrentPlan() const
+{
+    return {.floors = floors, .holes = holes, .margin = margin, .limits = limits};
+}
+
 const WalkableMesh* NavMesh::Mesh()
 {
-    if (std::exchange(stale, false)) {
-        mesh = WalkableMesh::Build(
-            {.floors = floors, .holes = holes, .margin = margin, .limits = limits});
-        if (!mesh)
-            ReportError("{}: the floor has nothing walkable", object().Path());
-    }
+    const bool built = building.valid() || stale;
+    if (building.valid())
+        mesh = building.get();
+    // What changed since it was read is cut here.
+    if (std::exchange(stale, false))
+        mesh = WalkableMesh::Build(CurrentPlan());
+    if (built && !mesh)
+        ReportError("{}: the floor has nothing walkable", object().Path());
     return mesh.get();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/navigation/WalkableMesh.h"
 #include "platform/scene/Component.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,7 +11,8 @@
 namespace dewdrop {
 
 /// A room's walkable floor: polygons with holes, in its object's space. It counts while it is
-/// enabled and active, and is cut into cells when first needed.
+/// enabled and active. It is cut into cells on a thread of its own as soon as it is read, since
+/// that takes a frame's worth of time, and again when first needed after it changed.
 class NavMesh final : public Component {
 public:
     using Outline = WalkableMesh::Outline;
@@ -31,11 +33,13 @@ public:
     std::optional<Vec2> Nearest(Vec2 point, float radius);
     std::vector<Vec2> FindPath(Vec2 from, Vec2 to);
 
+    void Loaded() override;
     void Activate() override;
     void Deactivate() override;
 
 private:
     const WalkableMesh* Mesh();
+    WalkableMesh::Plan CurrentPlan() const;
 
     std::vector<Outline> floors;
     std::vector<Outline> holes;
@@ -43,6 +47,8 @@ private:
 
     std::optional<Vec2> limits;
     std::unique_ptr<WalkableMesh> mesh;
+    /// The cells of the floor as it was read, until they are first needed.
+    std::future<std::unique_ptr<WalkableMesh>> building;
     bool stale = true;
 };
 

@@ -4,6 +4,7 @@
 #include "house/rooms/CombinRoomBase.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorTween.h"
+#include "platform/render/HeldUntilLoaded.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "play/touch/InputLock.h"
@@ -54,6 +55,8 @@ Routine DressUpLoading::Transition(CallBack<> onFullCover, CallBack<> onLoadComp
     SetActive(true);
     maskTf->SetLocalScale(0);
     loadSR->color.a = 0;
+    // The iris opens a frame or two late rather than stall the frame on its pictures.
+    HeldUntilLoaded::HoldOn(object());
 
     Tween::Scale(maskTf, maskEndScale, kIrisSeconds).SetEase(Ease::InQuad);
     co_await ColorTween::Fade(loadSR, 1, kLogoFadeSeconds).SetDelay(kLogoInDelay);
