@@ -1,7 +1,10 @@
 #include "platform/scene/BackgroundLoad.h"
 
+#include "platform/scene/Blueprint.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TreeBuilder.h"
+
+#include <algorithm>
 
 namespace dewdrop {
 
@@ -50,6 +53,16 @@ void TemplateLoad::Advance()
 {
     if (done)
         return;
+    // Reading a large file's includes in one go would take a frame's worth of time.
+    if (!includes) {
+        includes = Blueprint::IncludesOf(path);
+        std::ranges::reverse(*includes);
+    }
+    if (!includes->empty()) {
+        Blueprint::Load(includes->back());
+        includes->pop_back();
+        return;
+    }
     if (stepsTaken == 0)
         loaded = Template::Load(path);
     else if (stepsTaken == 1)

@@ -4,6 +4,7 @@
 #include "platform/scene/Template.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ private:
     std::string path;
     Template loaded;
     std::vector<Reader::WarmUp> warmUps;
+    /// Those of the file's includes that are still to be read, a frame each, before it.
+    std::optional<std::vector<std::string>> includes;
     std::size_t stepsTaken = 0;
     bool done = false;
 };

@@ -4,7 +4,10 @@
 #include "platform/core/Strings.h"
 #include "platform/scene/Component.h"
 
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <typeindex>
 #include <unordered_map>
 
@@ -130,6 +133,31 @@ std::shared_ptr<const Blueprint> Blueprint::Load(std::string_view path)
     if (!json->Has("name"))
         blueprint->name = Content::Locate(file).value().stem();
     return files[key] = blueprint;
+}
+
+std::vector<std::string> Blueprint::IncludesOf(std::string_view path)
+{
+    const auto located = Content::Locate(fmt::format("templates/{}.json", path));
+    std::ifstream file(located.value_or(std::filesystem::path()), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const std::optional<Json> json = located ? Json::Parse(text.str()) : std::nullopt;
+    std::vector<std::string> found;
+    const auto collect = [&found](const auto& self, const Json& value) -> void {
+        if (value.IsObject()) {
+            if (value["include"].IsText() &&
+                std::ranges::find(found, value["include"].AsText()) == found.end())
+                found.push_back(value["include"].AsText());
+            for (const auto& member : value.Entries())
+                self(self, member.value);
+        } else if (value.IsArray()) {
+            for (const Json& item : value.Items())
+                self(self, item);
+        }
+    };
+    if (json)
+        collect(collect, *json);
+    return found;
 }
 
 std::shared_ptr<Blueprint> Blueprint::Read(const Json& json, std::string file)

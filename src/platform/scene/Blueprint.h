@@ -25,6 +25,9 @@ struct Blueprint {
     /// Null when the file is missing or no JSON. Every fault is reported, once.
     static std::shared_ptr<const Blueprint> Load(std::string_view path);
     static std::shared_ptr<Blueprint> Read(const Json& json, std::string file);
+    /// The templates that the file includes, at any depth of its own, without reading them and
+    /// without complaint: its faults are reported when it is loaded.
+    static std::vector<std::string> IncludesOf(std::string_view path);
 
     std::string file; ///< Only at the root.
     std::string name;

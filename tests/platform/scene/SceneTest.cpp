@@ -2,6 +2,8 @@
 #include "support/AppTest.h"
 #include "support/Probe.h"
 
+#include <set>
+
 namespace dewdrop {
 namespace {
 
@@ -147,6 +149,27 @@ TEST_F(SceneTest, MissingTemplateIsReportedAndItsLoadStillEnds)
     EXPECT_TRUE(load->IsDone());
     EXPECT_FALSE(load->Result().Instantiate());
     EXPECT_THAT(Take(Happening::Error), ElementsAre(testing::HasSubstr("no/such")));
+}
+
+TEST_F(SceneTest, IncludesAreReadAFrameEachBeforeTheirTemplateAndEachFaultIsReportedOnce)
+{
+    UseContent({{"templates/room.json", R"({"children": [{"include": "shed"},
+                    {"name": "yard", "children": [{"include": "shed"}, {"include": "pond"}]},
+                    {"include": "gone"}]})"},
+                {"templates/shed.json", R"({"name": "shed"})"},
+                {"templates/pond.json", R"({"name": "pond", "children": [{"name": "fish"}]})"}});
+    const auto load = TemplateLoad::Start("room");
+    int frames = 0;
+    for (; !load->IsDone() && frames < 20; ++frames)
+        Step();
+    // The shed, the pond and what is gone, then the room's file and its tree.
+    EXPECT_EQ(frames, 5);
+    EXPECT_TRUE(load->Result().Instantiate());
+    EXPECT_TRUE(FindObject("fish"));
+    const std::vector<std::string> errors = Take(Happening::Error);
+    EXPECT_THAT(errors, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                       testing::Each(testing::HasSubstr("gone"))));
+    EXPECT_EQ(std::set(errors.begin(), errors.end()).size(), errors.size());
 }
 
 } // namespace
