@@ -10,7 +10,11 @@
 #include "foundation/rooms/SceneProperty.h"
 #include "foundation/tools/FindHelper.h"
 #include "foundation/tools/RoutineUtils.h"
+#include "platform/app/App.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/gl/GlDevice.h"
 #include "platform/skeleton/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiTween.h"
@@ -34,6 +38,27 @@ constexpr float kEggOnStageSeconds = 2;
 void MoveToLayer(Object& root, int layer)
 {
     root.Walk(Search::All, [layer](Object& object) { object.SetLayer(layer); });
+}
+
+/// The pages of every picture under the effects, shown or not: the effects appear all at once, a
+/// few seconds after the stage, and so their pages come in meanwhile.
+void BringInPagesOf(const std::vector<Ref<Object>>& effects)
+{
+    GlDevice* device = CurrentHost().WantsPicture() ? GlDevice::Acquire() : nullptr;
+    if (!device)
+        return;
+    const auto bringIn = [device](const Sprite& sprite) {
+        if (Texture* page = sprite.Data().texture.get(); page && page->IsAtlasPage())
+            device->Hurry(*page);
+    };
+    for (const Ref<Object>& effect : effects) {
+        for (const Ref<SpriteRenderer>& renderer :
+             effect->GetAllInChildren<SpriteRenderer>(Search::All))
+            bringIn(renderer->sprite);
+        for (const Ref<ParticleSystem>& particles :
+             effect->GetAllInChildren<ParticleSystem>(Search::All))
+            std::ranges::for_each(particles->sprites, bringIn);
+    }
 }
 
 void SaveAsHatched(FairyType type)
@@ -157,6 +182,7 @@ Routine HatchEggCtrl::CreatEgg_IE(Ref<FairyEgg> egg, CallBack<> onFullCover)
 void HatchEggCtrl::Open(FairyEgg& egg)
 {
     ShowEffects(false);
+    BringInPagesOf(effs);
     SetActive(true);
     bgImg->alpha = 0;
     bgImg->object().SetLocalScale(kBackdropZoom);
