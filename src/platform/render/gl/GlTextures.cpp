@@ -360,8 +360,12 @@ Vec2 GlTextures::Bind(Texture* wanted, int finestLevel)
         Note(texture, finestLevel);
         if (!IsReady(texture)) {
             ++stats.late;
+            // Drawn before it was asked for, it comes in at once with its smallest level only, and
+            // that is drawn while the worker brings the rest: making large storage in the frame
+            // would stall it for longer than unpacking the whole page.
             if (!copies.contains(&texture) || !copies.at(&texture).load)
-                StartLoad(texture, Urgency::Drawn);
+                StartLoad(texture, Urgency::Drawn,
+                          worker ? std::optional(kAtlasLevels - 1) : std::nullopt);
             Copy& copy = copies.at(&texture);
             // What the worker has yet to do of it is done here, alongside what it is on.
             copy.load->busy.wait(true);
@@ -512,9 +516,9 @@ void GlTextures::Queue(Texture& page, Urgency urgency)
     asked.insert(place, {page.weak_from_this(), urgency});
 }
 
-GlTextures::Start GlTextures::StartLoad(Texture& page, Urgency urgency)
+GlTextures::Start GlTextures::StartLoad(Texture& page, Urgency urgency, std::optional<int> onlyFrom)
 {
-    const int top = TopFor(page);
+    const int top = onlyFrom.value_or(TopFor(page));
     const Storage wanted{.size = page.Size() >> top, .levels = kAtlasLevels - top};
     const auto known = copies.find(&page);
     const bool again = known != copies.end();

@@ -33,7 +33,8 @@ struct PageStats {
 /// more than filling it. A page asked for ahead of its use is made, unpacked and sent on a worker
 /// with a GL context of its own, a step at a time and the most wanted first, so that no frame waits
 /// for it; where GL cannot share, it comes in on the main thread over a few frames. One that is
-/// drawn before it is whole is finished then.
+/// drawn before it is whole is finished then; one that is drawn before it was asked for comes in
+/// with its smallest level only, which is drawn until the worker has brought the rest.
 ///
 /// A page comes in without those of its largest levels that the screen cannot show: drawn at half
 /// its size or less, its largest level is never sampled, and is three quarters of its texels. Drawn
@@ -145,9 +146,9 @@ private:
     /// queues the others.
     void Want(std::span<const TextureUse> pages, float pixelsPerUnit, Urgency urgency,
               std::int64_t Copy::* lastWanted);
-    /// Gives the page GL storage for the levels that it should have, and starts its load. Refused
-    /// when that would push out a page that is wanted as much.
-    Start StartLoad(Texture& page, Urgency urgency);
+    /// Gives the page GL storage for the levels that it should have, or for those from `onlyFrom`
+    /// down, and starts its load. Refused when that would push out a page that is wanted as much.
+    Start StartLoad(Texture& page, Urgency urgency, std::optional<int> onlyFrom = {});
     /// Gives the worker the next step of the page's load, unless it has one.
     void Step(Copy& copy, bool first);
     /// Puts a whole load in the place of what was drawn.

@@ -68,18 +68,20 @@ TEST_F(GlTexturesTest, APageInTheStorageOfOneThatMadeWayDrawsOnlyItsOwnTexels)
     }
     // Shown so large that each page comes in whole, and the budget cannot hold them all.
     shown->object().SetLocalScale(kMagnified);
+    const GlDevice* device = GlDevice::Acquire();
+    ASSERT_TRUE(device);
     // Twice round, so that the first pages come back after they have made way.
     for (int round = 0; round < 2; ++round) {
         for (int page = 0; page < kPages; ++page) {
+            // Drawn at once from its smallest level, and then from the whole page.
+            for (int frame = 0; frame < kPatience && !device->IsReady(*pages[page], 0); ++frame)
+                Shown(sprites[page]);
             const auto [middle, corner] = Shown(sprites[page]);
             EXPECT_EQ(middle, ColorOf(page)) << round << ' ' << page;
             EXPECT_EQ(corner, ColorOf(page)) << round << ' ' << page;
         }
     }
-    const GlDevice* device = GlDevice::Acquire();
-    ASSERT_TRUE(device);
     EXPECT_GT(device->Stats().reused, 0);
-    EXPECT_EQ(device->Stats().loads, device->Stats().late);
 }
 
 TEST_F(GlTexturesTest, APageComesInWithTheLevelsThatItIsShownWithAndIsNeverDrawnBlank)
@@ -105,6 +107,24 @@ TEST_F(GlTexturesTest, APageComesInWithTheLevelsThatItIsShownWithAndIsNeverDrawn
     EXPECT_EQ(device->Stats().reformed, 1);
     EXPECT_EQ(device->Stats().bytes, AtlasLevelBytes(kAtlasPageSize, kAtlasPageSize, 2) +
                                          AtlasPageBytes(kAtlasPageSize, kAtlasPageSize));
+}
+
+TEST_F(GlTexturesTest, APageDrawnLargeBeforeItWasAskedForShowsItsSmallestLevelAndThenSharpens)
+{
+    constexpr std::array kLevels{Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}};
+    const Sprite sprite = Sprite::FromTexture(
+        WritePageOfLevels(folder / "test.0.page", {kAtlasPageSize, kAtlasPageSize}, kLevels));
+    const GlDevice* device = GlDevice::Acquire();
+    ASSERT_TRUE(device);
+    shown->object().SetLocalScale(kMagnified);
+
+    EXPECT_EQ(Shown(sprite).first, kLevels[2]);
+    EXPECT_EQ(device->Stats().late, 1);
+    Color sharpened = kLevels[2];
+    for (int frame = 0; frame < kPatience && sharpened != kLevels[0]; ++frame)
+        sharpened = Shown(sprite).first;
+    EXPECT_EQ(sharpened, kLevels[0]);
+    EXPECT_EQ(device->Stats().late, 1);
 }
 
 TEST_F(GlTexturesTest, WhatALoadingScreenCoversComesInUnseenAndIsSaidToBeInOnlyThen)
