@@ -18,6 +18,8 @@ constexpr int kHeightStep = 48;
 constexpr float kMagnified = 4;
 /// Frames to wait for a page that comes in on the worker.
 constexpr int kPatience = 600;
+/// Of a page whose levels each have a colour of their own, the largest first.
+constexpr std::array kLevels{Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}};
 
 class GlTexturesTest : public AppTest {
 protected:
@@ -54,6 +56,21 @@ protected:
         return {at(near(0.93f)), at(near(0.97f))};
     }
 
+    Sprite PageOfLevels()
+    {
+        return Sprite::FromTexture(
+            WritePageOfLevels(folder / "test.0.page", {kAtlasPageSize, kAtlasPageSize}, kLevels));
+    }
+
+    /// What the sprite shows once it shows its largest level, or once patience runs out.
+    Color Sharpened(const Sprite& sprite)
+    {
+        Color middle = Shown(sprite).first;
+        for (int frame = 0; frame < kPatience && middle != kLevels[0]; ++frame)
+            middle = Shown(sprite).first;
+        return middle;
+    }
+
     Ref<Camera> camera = Object::Create("camera")->Add<Camera>();
     Ref<SpriteRenderer> shown = Object::Create("shown")->Add<SpriteRenderer>();
 };
@@ -86,9 +103,7 @@ TEST_F(GlTexturesTest, APageInTheStorageOfOneThatMadeWayDrawsOnlyItsOwnTexels)
 
 TEST_F(GlTexturesTest, APageComesInWithTheLevelsThatItIsShownWithAndIsNeverDrawnBlank)
 {
-    constexpr std::array kLevels{Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}};
-    const Sprite sprite = Sprite::FromTexture(
-        WritePageOfLevels(folder / "test.0.page", {kAtlasPageSize, kAtlasPageSize}, kLevels));
+    const Sprite sprite = PageOfLevels();
     const GlDevice* device = GlDevice::Acquire();
     ASSERT_TRUE(device);
 
@@ -99,10 +114,7 @@ TEST_F(GlTexturesTest, APageComesInWithTheLevelsThatItIsShownWithAndIsNeverDrawn
     // Magnified, it is drawn from what is in while the rest comes in, without a stall.
     shown->object().SetLocalScale(kMagnified);
     EXPECT_EQ(Shown(sprite).first, kLevels[2]);
-    Color sharpened = kLevels[2];
-    for (int frame = 0; frame < kPatience && sharpened != kLevels[0]; ++frame)
-        sharpened = Shown(sprite).first;
-    EXPECT_EQ(sharpened, kLevels[0]);
+    EXPECT_EQ(Sharpened(sprite), kLevels[0]);
     EXPECT_EQ(device->Stats().late, 1);
     EXPECT_EQ(device->Stats().reformed, 1);
     EXPECT_EQ(device->Stats().bytes, AtlasLevelBytes(kAtlasPageSize, kAtlasPageSize, 2) +
@@ -111,19 +123,14 @@ TEST_F(GlTexturesTest, APageComesInWithTheLevelsThatItIsShownWithAndIsNeverDrawn
 
 TEST_F(GlTexturesTest, APageDrawnLargeBeforeItWasAskedForShowsItsSmallestLevelAndThenSharpens)
 {
-    constexpr std::array kLevels{Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}};
-    const Sprite sprite = Sprite::FromTexture(
-        WritePageOfLevels(folder / "test.0.page", {kAtlasPageSize, kAtlasPageSize}, kLevels));
+    const Sprite sprite = PageOfLevels();
     const GlDevice* device = GlDevice::Acquire();
     ASSERT_TRUE(device);
     shown->object().SetLocalScale(kMagnified);
 
     EXPECT_EQ(Shown(sprite).first, kLevels[2]);
     EXPECT_EQ(device->Stats().late, 1);
-    Color sharpened = kLevels[2];
-    for (int frame = 0; frame < kPatience && sharpened != kLevels[0]; ++frame)
-        sharpened = Shown(sprite).first;
-    EXPECT_EQ(sharpened, kLevels[0]);
+    EXPECT_EQ(Sharpened(sprite), kLevels[0]);
     EXPECT_EQ(device->Stats().late, 1);
 }
 
