@@ -10,11 +10,9 @@
 #include "foundation/rooms/SceneProperty.h"
 #include "foundation/tools/FindHelper.h"
 #include "foundation/tools/RoutineUtils.h"
-#include "platform/app/App.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/gl/GlDevice.h"
 #include "platform/skeleton/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiTween.h"
@@ -44,20 +42,13 @@ void MoveToLayer(Object& root, int layer)
 /// few seconds after the stage, and so their pages come in meanwhile.
 void BringInPagesOf(const std::vector<Ref<Object>>& effects)
 {
-    GlDevice* device = CurrentHost().WantsPicture() ? GlDevice::Acquire() : nullptr;
-    if (!device)
-        return;
-    const auto bringIn = [device](const Sprite& sprite) {
-        if (Texture* page = sprite.Data().texture.get(); page && page->IsAtlasPage())
-            device->Hurry(*page);
-    };
     for (const Ref<Object>& effect : effects) {
         for (const Ref<SpriteRenderer>& renderer :
              effect->GetAllInChildren<SpriteRenderer>(Search::All))
-            bringIn(renderer->sprite);
+            renderer->sprite.BringIn();
         for (const Ref<ParticleSystem>& particles :
              effect->GetAllInChildren<ParticleSystem>(Search::All))
-            std::ranges::for_each(particles->sprites, bringIn);
+            std::ranges::for_each(particles->sprites, &Sprite::BringIn);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "foundation/tools/FindHelper.h"
 #include "foundation/tools/ObjectPool.h"
 #include "foundation/tools/RoutineUtils.h"
-#include "platform/app/App.h"
 #include "platform/app/Time.h"
 #include "platform/render/HeldUntilLoaded.h"
 #include "platform/render/gl/GlDevice.h"
@@ -31,7 +30,7 @@ struct Overlay {
 /// Whether what the overlay covers can be drawn whole.
 bool CoveredIsIn()
 {
-    const GlDevice* device = CurrentHost().WantsPicture() ? GlDevice::Acquire() : nullptr;
+    const GlDevice* device = GlDevice::WhileDrawing();
     return !device || device->IsCoveredReady();
 }
 

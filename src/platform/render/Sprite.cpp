@@ -1,7 +1,7 @@
 #include "platform/render/Sprite.h"
 
-#include "platform/app/App.h"
 #include "platform/app/Log.h"
+#include "platform/app/Service.h"
 #include "platform/render/atlas/AtlasFormat.h"
 #include "platform/render/atlas/PageReader.h"
 #include "platform/render/atlas/SpriteLibrary.h"
@@ -100,9 +100,16 @@ void Sprite::AddWarmUp(Reader& reader) const
     if (!data)
         return;
     reader.AddWarmUp(data->texture.get(), [page = data->texture] {
-        if (GlDevice* device = CurrentHost().WantsPicture() ? GlDevice::Acquire() : nullptr)
+        if (GlDevice* device = GlDevice::WhileDrawing())
             device->Preload(*page);
     });
+}
+
+void Sprite::BringIn() const
+{
+    GlDevice* device = data && data->texture->IsAtlasPage() ? GlDevice::WhileDrawing() : nullptr;
+    if (device)
+        device->Hurry(*data->texture);
 }
 
 bool Codec<Sprite>::Read(const Json& json, Sprite& sprite, Reader& reader)

@@ -57,6 +57,8 @@ public:
 
     /// Has a background load bring its atlas page in ahead of its first showing.
     void AddWarmUp(Reader& reader) const;
+    /// Brings its atlas page in now, ahead of the rest, for a showing that is due.
+    void BringIn() const;
 
 private:
     static const SpriteData kNothing;

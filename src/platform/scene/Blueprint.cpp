@@ -5,9 +5,7 @@
 #include "platform/scene/Component.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <typeindex>
 #include <unordered_map>
 
@@ -137,11 +135,11 @@ std::shared_ptr<const Blueprint> Blueprint::Load(std::string_view path)
 
 std::vector<std::string> Blueprint::IncludesOf(std::string_view path)
 {
-    const auto located = Content::Locate(fmt::format("templates/{}.json", path));
-    std::ifstream file(located.value_or(std::filesystem::path()), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    const std::optional<Json> json = located ? Json::Parse(text.str()) : std::nullopt;
+    // What is missing or broken is left to be reported by the load itself.
+    const std::string file = fmt::format("templates/{}.json", path);
+    const std::optional<std::string> text =
+        Content::Locate(file) ? Content::ReadText(file) : std::nullopt;
+    const std::optional<Json> json = text ? Json::Parse(*text) : std::nullopt;
     std::vector<std::string> found;
     const auto collect = [&found](const auto& self, const Json& value) -> void {
         if (value.IsObject()) {

@@ -13,6 +13,8 @@ class GlDevice {
 public:
     /// The app's device, with the host's context current. Null where there are no graphics.
     static GlDevice* Acquire();
+    /// The same while the host draws its frames; null while they go undrawn.
+    static GlDevice* WhileDrawing();
 
     GlDevice();
     GlDevice(const GlDevice&) = delete;

@@ -330,7 +330,6 @@ void GlTextures::TakeSteps()
         Copy& copy = copies.at(page.get());
         allowance -= std::min(allowance, copy.load->Advance(allowance));
         if (copy.load->IsRead()) {
-            copy.load->whole = true;
             Finish(copy);
             asked.erase(asked.begin());
         }
@@ -370,7 +369,6 @@ Vec2 GlTextures::Bind(Texture* wanted, int finestLevel)
             // What the worker has yet to do of it is done here, alongside what it is on.
             copy.load->busy.wait(true);
             copy.load->Advance(SIZE_MAX);
-            copy.load->whole = true;
             Finish(copy);
         } else if (!IsSettled(texture)) {
             // Drawn larger, the coarser copy serves until the finer one is whole; drawn smaller
