@@ -101,6 +101,9 @@ private:
     void ShowUnlockedFurniture();
     void FitWallsToFurniture();
     void LookAtNewFurniture();
+    /// The first piece just unlocked that stands in this room, which the camera is to look at.
+    FurnUnlockDetail* FreshUnlock() const;
+    float CameraXFor(const FurnUnlockDetail& unlock) const;
 
     void LetTravellersIn();
     void LetInThrough(Ref<RoomDoor> door, FairyType fairyType);

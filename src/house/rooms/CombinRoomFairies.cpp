@@ -140,13 +140,8 @@ std::optional<float> CombinRoomBase::OpeningCameraX() const
 {
     // As the loading screen lifts, the camera goes to new furniture first, then to each door.
     std::optional<float> x;
-    if (const auto* unlocks = SavedRecord().unlockFurnDic.Find(nowSceneType)) {
-        const auto fresh = std::ranges::find_if(*unlocks, [this](const FurnUnlockDetail& unlock) {
-            return unlock.isJustUnlock && FindFurnBase(unlock.furnBaseType);
-        });
-        if (fresh != unlocks->end())
-            x = ClampCameraX(FindFurnBase(fresh->furnBaseType)->Position().x);
-    }
+    if (const FurnUnlockDetail* fresh = FreshUnlock())
+        x = CameraXFor(*fresh);
     for (const OwnedFairyDetail& detail : ResidentsOf(nowSceneType)) {
         if (const Ref<RoomDoor> door = IsTravelling(detail) ? DoorOf(detail) : nullptr)
             x = door->standPoint->Position().x;

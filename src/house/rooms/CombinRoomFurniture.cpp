@@ -125,16 +125,35 @@ void CombinRoomBase::ShowUnlockedFurniture()
     }
 }
 
+FurnUnlockDetail* CombinRoomBase::FreshUnlock() const
+{
+    auto* unlocks = SavedRecord().unlockFurnDic.Find(nowSceneType);
+    if (!unlocks)
+        return nullptr;
+    const auto fresh = std::ranges::find_if(*unlocks, [this](const FurnUnlockDetail& unlock) {
+        return unlock.isJustUnlock && FindFurnBase(unlock.furnBaseType);
+    });
+    return fresh != unlocks->end() ? &*fresh : nullptr;
+}
+
+float CombinRoomBase::CameraXFor(const FurnUnlockDetail& unlock) const
+{
+    return ClampCameraX(FindFurnBase(unlock.furnBaseType)->Position().x);
+}
+
 void CombinRoomBase::LookAtNewFurniture()
 {
     auto* unlocks = SavedRecord().unlockFurnDic.Find(nowSceneType);
     if (!unlocks)
         return;
+    const FurnUnlockDetail* fresh = FreshUnlock();
+    if (fresh)
+        SceneProperty::Instance().SetCamPosX(CameraXFor(*fresh));
+    // Those up to the one looked at are seen; any after it wait for the next visit.
     for (FurnUnlockDetail& unlock : *unlocks) {
-        if (!std::exchange(unlock.isJustUnlock, false))
-            continue;
-        if (const Ref<Object> base = FindFurnBase(unlock.furnBaseType))
-            return SceneProperty::Instance().SetCamPosX(ClampCameraX(base->Position().x));
+        unlock.isJustUnlock = false;
+        if (&unlock == fresh)
+            break;
     }
 }
 
