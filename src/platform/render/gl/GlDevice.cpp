@@ -198,7 +198,9 @@ void GlDevice::DrawInto(Texture& target, const std::function<void()>& draw)
                              attach(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT)};
 
     ClearTo(kBlack);
+    textures.SetKeeping(true);
     draw();
+    textures.SetKeeping(false);
     glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                  target.Bytes().data());
     target.Apply();

@@ -24,7 +24,8 @@ public:
     /// Starts a frame, in black.
     void Clear();
     void Draw(const DrawList& list);
-    /// What `draw` draws goes into the texture's bytes in place of the host's surface.
+    /// What `draw` draws goes into the texture's bytes in place of the host's surface, with every
+    /// page whole, since the picture is kept.
     void DrawInto(Texture& target, const std::function<void()>& draw);
     void Preload(Texture& texture) { textures.Preload(texture); }
     /// What the next frames are likely to draw; see `GlTextures`.

@@ -357,14 +357,14 @@ Vec2 GlTextures::Bind(Texture* wanted, int finestLevel)
     }
     if (texture.IsAtlasPage()) {
         Note(texture, finestLevel);
-        if (!IsReady(texture)) {
+        if (!IsReady(texture) || (keeping && !IsReady(texture, finestLevel))) {
             ++stats.late;
             // Drawn before it was asked for, it comes in at once with its smallest level only, and
             // that is drawn while the worker brings the rest: making large storage in the frame
             // would stall it for longer than unpacking the whole page.
             if (!copies.contains(&texture) || !copies.at(&texture).load)
                 StartLoad(texture, Urgency::Drawn,
-                          worker ? std::optional(kAtlasLevels - 1) : std::nullopt);
+                          worker && !keeping ? std::optional(kAtlasLevels - 1) : std::nullopt);
             Copy& copy = copies.at(&texture);
             // What the worker has yet to do of it is done here, alongside what it is on.
             copy.load->busy.wait(true);

@@ -34,7 +34,8 @@ struct PageStats {
 /// with a GL context of its own, a step at a time and the most wanted first, so that no frame waits
 /// for it; where GL cannot share, it comes in on the main thread over a few frames. One that is
 /// drawn before it is whole is finished then; one that is drawn before it was asked for comes in
-/// with its smallest level only, which is drawn until the worker has brought the rest.
+/// with its smallest level only, which is drawn until the worker has brought the rest, except in a
+/// picture that is kept.
 ///
 /// A page comes in without those of its largest levels that the screen cannot show: drawn at half
 /// its size or less, its largest level is never sampled, and is three quarters of its texels. Drawn
@@ -63,6 +64,9 @@ public:
     /// they are drawn with at that many pixels a unit of the world. Done each frame for what a
     /// loading screen hides, this spares the frame in which it lifts.
     void KeepReady(std::span<const TextureUse> wanted, float pixelsPerUnit);
+    /// While set, what is drawn is kept, as a picture drawn into a texture is: its pages are drawn
+    /// whole, never from a smaller level that stands in for a while.
+    void SetKeeping(bool keep) { keeping = keep; }
     /// Whether all that a loading screen hid in the last picture was in GL, as it is drawn.
     bool IsCoveredReady() const { return coveredReady; }
     /// The pages that the next frames are likely to draw, such as those just out of view: they are
@@ -172,6 +176,7 @@ private:
     /// Whether the budget is nearly used up.
     bool tight = false;
     bool coveredReady = true;
+    bool keeping = false;
     /// The pages asked for, the most urgent first, until they are whole.
     std::vector<Ask> asked;
     /// Null where the host's GL cannot share; pages are then loaded on the main thread.

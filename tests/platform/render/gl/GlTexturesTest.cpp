@@ -41,13 +41,21 @@ protected:
         return WriteOneColourPage(folder / fmt::format("test.{}.page", page), size, ColorOf(page));
     }
 
-    /// The colours within the sprite and near its top right corner, where the camera looks.
-    std::pair<Color, Color> Shown(const Sprite& sprite)
+    /// Shows the sprite, with the camera near its top right corner. Gives where in it a share of
+    /// its size from the bottom left lies.
+    auto Aim(const Sprite& sprite)
     {
         shown->sprite = sprite;
         const Rect bounds = shown->object().ToWorld().Apply(sprite.Bounds());
-        const auto near = [&](float share) { return glm::mix(bounds.min, bounds.max, share); };
+        const auto near = [bounds](float share) { return glm::mix(bounds.min, bounds.max, share); };
         camera->object().SetPosition(Vec3(near(0.95f), camera->object().Position().z));
+        return near;
+    }
+
+    /// The colours within the sprite and near its top right corner, in a picture that is kept.
+    std::pair<Color, Color> Shown(const Sprite& sprite)
+    {
+        const auto near = Aim(sprite);
         const TexturePtr picture = CaptureScreen();
         const auto at = [&](Vec2 world) {
             const IVec2 pixel = camera->WorldToScreen(world);
@@ -56,19 +64,26 @@ protected:
         return {at(near(0.93f)), at(near(0.97f))};
     }
 
-    Sprite PageOfLevels()
+    /// Draws the sprite in a frame on the screen, as the game does.
+    void Drawn(const Sprite& sprite)
     {
-        return Sprite::FromTexture(
-            WritePageOfLevels(folder / "test.0.page", {kAtlasPageSize, kAtlasPageSize}, kLevels));
+        Aim(sprite);
+        player->GetHost().drawsEveryFrame = true;
+        Step();
+        player->GetHost().drawsEveryFrame = false;
     }
 
-    /// What the sprite shows once it shows its largest level, or once patience runs out.
-    Color Sharpened(const Sprite& sprite)
+    /// Whether the page comes to be drawn with its largest level, frame by frame.
+    bool Sharpens(const Sprite& sprite, const Texture& page)
     {
-        Color middle = Shown(sprite).first;
-        for (int frame = 0; frame < kPatience && middle != kLevels[0]; ++frame)
-            middle = Shown(sprite).first;
-        return middle;
+        for (int frame = 0; frame < kPatience && !GlDevice::Acquire()->IsReady(page, 0); ++frame)
+            Drawn(sprite);
+        return GlDevice::Acquire()->IsReady(page, 0);
+    }
+
+    TexturePtr PageOfLevels()
+    {
+        return WritePageOfLevels(folder / "test.0.page", {kAtlasPageSize, kAtlasPageSize}, kLevels);
     }
 
     Ref<Camera> camera = Object::Create("camera")->Add<Camera>();
@@ -90,20 +105,19 @@ TEST_F(GlTexturesTest, APageInTheStorageOfOneThatMadeWayDrawsOnlyItsOwnTexels)
     // Twice round, so that the first pages come back after they have made way.
     for (int round = 0; round < 2; ++round) {
         for (int page = 0; page < kPages; ++page) {
-            // Drawn at once from its smallest level, and then from the whole page.
-            for (int frame = 0; frame < kPatience && !device->IsReady(*pages[page], 0); ++frame)
-                Shown(sprites[page]);
             const auto [middle, corner] = Shown(sprites[page]);
             EXPECT_EQ(middle, ColorOf(page)) << round << ' ' << page;
             EXPECT_EQ(corner, ColorOf(page)) << round << ' ' << page;
         }
     }
     EXPECT_GT(device->Stats().reused, 0);
+    EXPECT_EQ(device->Stats().loads, device->Stats().late);
 }
 
 TEST_F(GlTexturesTest, APageComesInWithTheLevelsThatItIsShownWithAndIsNeverDrawnBlank)
 {
-    const Sprite sprite = PageOfLevels();
+    const TexturePtr page = PageOfLevels();
+    const Sprite sprite = Sprite::FromTexture(page);
     const GlDevice* device = GlDevice::Acquire();
     ASSERT_TRUE(device);
 
@@ -113,25 +127,36 @@ TEST_F(GlTexturesTest, APageComesInWithTheLevelsThatItIsShownWithAndIsNeverDrawn
 
     // Magnified, it is drawn from what is in while the rest comes in, without a stall.
     shown->object().SetLocalScale(kMagnified);
-    EXPECT_EQ(Shown(sprite).first, kLevels[2]);
-    EXPECT_EQ(Sharpened(sprite), kLevels[0]);
+    Drawn(sprite);
+    EXPECT_FALSE(device->IsReady(*page, 0));
+    EXPECT_TRUE(Sharpens(sprite, *page));
+    EXPECT_EQ(Shown(sprite).first, kLevels[0]);
     EXPECT_EQ(device->Stats().late, 1);
     EXPECT_EQ(device->Stats().reformed, 1);
     EXPECT_EQ(device->Stats().bytes, AtlasLevelBytes(kAtlasPageSize, kAtlasPageSize, 2) +
                                          AtlasPageBytes(kAtlasPageSize, kAtlasPageSize));
 }
 
-TEST_F(GlTexturesTest, APageDrawnLargeBeforeItWasAskedForShowsItsSmallestLevelAndThenSharpens)
+TEST_F(GlTexturesTest, APageDrawnLargeBeforeItWasAskedForComesInSmallAndThenSharpens)
 {
-    const Sprite sprite = PageOfLevels();
+    const TexturePtr page = PageOfLevels();
+    const Sprite sprite = Sprite::FromTexture(page);
     const GlDevice* device = GlDevice::Acquire();
     ASSERT_TRUE(device);
     shown->object().SetLocalScale(kMagnified);
 
-    EXPECT_EQ(Shown(sprite).first, kLevels[2]);
+    Drawn(sprite);
     EXPECT_EQ(device->Stats().late, 1);
-    EXPECT_EQ(Sharpened(sprite), kLevels[0]);
+    EXPECT_TRUE(device->IsReady(*page));
+    EXPECT_FALSE(device->IsReady(*page, 0));
+    EXPECT_TRUE(Sharpens(sprite, *page));
     EXPECT_EQ(device->Stats().late, 1);
+}
+
+TEST_F(GlTexturesTest, APictureThatIsKeptShowsAPageDrawnBeforeItWasAskedForWhole)
+{
+    shown->object().SetLocalScale(kMagnified);
+    EXPECT_EQ(Shown(Sprite::FromTexture(PageOfLevels())).first, kLevels[0]);
 }
 
 TEST_F(GlTexturesTest, WhatALoadingScreenCoversComesInUnseenAndIsSaidToBeInOnlyThen)
