@@ -50,9 +50,11 @@ Routine DressUpLoading::Transition(CallBack<> onFullCover, CallBack<> onLoadComp
 {
     const Ref<Object> maskTf = Find("mask");
     const Ref<SpriteRenderer> loadSR = Find("loadSR")->Get<SpriteRenderer>();
+    const Ref<SpriteRenderer> cover = Find("cover")->Get<SpriteRenderer>();
 
     BlockInput();
     SetActive(true);
+    cover->maskInteraction = MaskInteraction::Inside;
     maskTf->SetLocalScale(0);
     loadSR->color.a = 0;
     // The iris opens a frame or two late rather than stall the frame on its pictures.
@@ -60,9 +62,13 @@ Routine DressUpLoading::Transition(CallBack<> onFullCover, CallBack<> onLoadComp
 
     Tween::Scale(maskTf, maskEndScale, kIrisSeconds).SetEase(Ease::InQuad);
     co_await ColorTween::Fade(loadSR, 1, kLogoFadeSeconds).SetDelay(kLogoInDelay);
+    // The opening now spans the screen, so the cover needs no mask. Without one it is seen to hide
+    // the room, which is kept ready rather than drawn.
+    cover->maskInteraction = MaskInteraction::None;
     onFullCover();
     co_await Seconds(kCoveredSeconds);
 
+    cover->maskInteraction = MaskInteraction::Inside;
     const Tween shrinking = Tween::Scale(maskTf, 0, kIrisSeconds).SetEase(Ease::OutQuart);
     ColorTween::Fade(loadSR, 0, kLogoFadeSeconds).SetDelay(kLogoOutDelay);
     co_await Seconds(kUncoveringSeconds);

@@ -122,6 +122,39 @@ TEST_F(DrawingTest, NothingIsDrawnUnderAnOpaqueCoverOfTheWholeView)
     EXPECT_EQ(At({9, 5}), kRed);
 }
 
+TEST_F(DrawingTest, TilesOrHalvesThatFillTheViewHideWhatWasDrawnBeforeAllOfThem)
+{
+    const Sprite tile = Sprite::Load("dressup/iris/pattern");
+    const Color tileColor = [&] {
+        const auto alone = Square(tile, {0, 0}, 30);
+        const Color color = At({0, 0});
+        alone->object().SetActive(false);
+        return color;
+    }();
+    Square(Plain(kRed), {0, 0}, 30);
+    const auto half = [&](float low, float high) {
+        const auto renderer = Object::Create("half")->Add<SpriteRenderer>();
+        renderer->sprite = tile;
+        renderer->drawMode = SpriteDrawMode::Tiled;
+        renderer->size = {40, high - low};
+        renderer->object().SetLocalPosition(Vec2(0, (low + high) / 2));
+        return renderer;
+    };
+    half(0, 20);
+    Square(Plain(kGreen), {0, 2}, 1);
+    Square(Plain(kBlue), {0, -2}, 1);
+    const auto lower = half(-20, 0);
+    const int drawn = RehearseScreen().quads;
+    EXPECT_EQ(At({0, 2}), kGreen);
+    EXPECT_EQ(At({0, -2}), tileColor);
+    EXPECT_EQ(At({3, -4}), tileColor);
+
+    // With a gap between the halves, what lies under them is drawn, and shows in the gap.
+    lower->object().SetLocalPosition(Vec2(0, -10.5f));
+    EXPECT_EQ(RehearseScreen().quads, drawn + 1);
+    EXPECT_EQ(At({0, -0.25f}), kRed);
+}
+
 TEST_F(DrawingTest, AMaskActsOnlyWithinItsGroup)
 {
     const TexturePtr leftHalf = Texture::Create(2, 1);

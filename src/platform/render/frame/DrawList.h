@@ -63,7 +63,8 @@ public:
 
     /// Sets the state of the quads that follow, but for their texture and opacity.
     void SetState(const DrawState& newState);
-    /// Drops a quad that cannot be seen, and all that lies under one that covers the whole view.
+    /// Drops a quad that cannot be seen, and all that lies under an opaque cover of the whole
+    /// view: one quad, or upright ones that fill it between them, such as tiles or two halves.
     void Add(const Quad& quad, Texture* texture, bool opaque);
 
     const Rect& View() const { return view; }
@@ -71,7 +72,7 @@ public:
     float PixelsPerUnit() const { return viewport.Size().y / view.Size().y; }
     Color Background() const { return background; }
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
-    /// The textures of what lies under a quad that covers the whole view.
+    /// The textures of what lies under a cover of the whole view.
     std::span<const TextureUse> Covered() const { return covered; }
     void AddTo(DrawStats& stats) const;
     /// Every texture that the list draws or covers, each once, as closely as it is drawn closest.
@@ -81,8 +82,22 @@ private:
     static constexpr int kColumns = 64;
     static constexpr int kRows = 36;
 
-    bool CoversView(const Quad& quad, const Rect& seen) const;
-    void DropAllButMasks();
+    /// An opaque upright rectangle that one or more quads fill between them, and the earliest
+    /// batch that any of them joined.
+    struct CoverPiece {
+        Rect area;
+        std::size_t firstBatch = 0;
+    };
+
+    static bool IsUpright(const Quad& quad);
+    bool CoversView(const Rect& seen) const;
+    /// Joins the piece to those before it that it completes into a larger rectangle, as the tiles
+    /// of a row or the halves of a backdrop do. Once they cover the view, what was drawn before
+    /// all of them is dropped.
+    void AddCoverPiece(const Rect& seen, std::size_t batch);
+    /// Drops the batches before that one, but for masks, and keeps what they drew as covered.
+    /// Gives how many went.
+    std::size_t DropBefore(std::size_t first);
     /// The first batch from `earliest` on that has the present state; a new one if need be.
     std::size_t BatchFrom(std::size_t earliest);
 
@@ -97,6 +112,8 @@ private:
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
     std::vector<TextureUse> covered;
+    /// The latest first; those that did not join are let go after a few.
+    std::vector<CoverPiece> coverPieces;
     /// For each cell of a coarse grid over the view, the last batch that draws in it.
     std::array<std::array<std::uint16_t, kColumns>, kRows> topBatch{};
 };
