@@ -12,6 +12,7 @@
 #include "foundation/tools/RoutineUtils.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/HeldUntilLoaded.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/Animator.h"
 #include "platform/ui/Canvas.h"
@@ -175,6 +176,8 @@ void HatchEggCtrl::Open(FairyEgg& egg)
     ShowEffects(false);
     BringInPagesOf(effs);
     SetActive(true);
+    // The backdrop fades in, so it may well come a frame or two late, once its pages are in.
+    HeldUntilLoaded::HoldOn(bgImg->object());
     bgImg->alpha = 0;
     bgImg->object().SetLocalScale(kBackdropZoom);
 

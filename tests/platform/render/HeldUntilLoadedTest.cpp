@@ -4,6 +4,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/gl/GlDevice.h"
+#include "platform/ui/Canvas.h"
 #include "support/AppTest.h"
 #include "support/PageFile.h"
 
@@ -48,6 +49,22 @@ TEST_F(HeldUntilLoadedTest, WhatIsHeldAppearsWholeOnceItsPagesAreInAndNoFrameSta
         Step();
     }
     EXPECT_FALSE(hold->IsHolding());
+    EXPECT_EQ(Middle(), kPageColor);
+    EXPECT_EQ(GlDevice::Acquire()->Stats().late, 0);
+}
+
+TEST_F(HeldUntilLoadedTest, WhatIsHeldWhileItFadesInIsWaitedForAsItWillBeDrawn)
+{
+    const Ref<CanvasGroup> fade = shown->object().Add<CanvasGroup>();
+    fade->alpha = 0;
+    hold->Hold();
+    Step();
+    EXPECT_TRUE(hold->IsHolding());
+    for (int frame = 0; frame < kPatience && hold->IsHolding(); ++frame) {
+        std::this_thread::sleep_for(kFrame);
+        Step();
+    }
+    fade->alpha = 1;
     EXPECT_EQ(Middle(), kPageColor);
     EXPECT_EQ(GlDevice::Acquire()->Stats().late, 0);
 }

@@ -181,6 +181,8 @@ std::size_t DrawList::DropBefore(std::size_t first)
         for (const Quad& quad : batch.quads)
             drawnArea -= Area(Intersection(BoundsOf(quad), view));
     }
+    // A clipped quad added only what its clip let through.
+    drawnArea = std::max(drawnArea, 0.f);
     const std::size_t gone = first - kept;
     // What comes after moves down over the dropped batches, which keep their memory past the end.
     std::rotate(batches.begin() + static_cast<std::ptrdiff_t>(first - gone),

@@ -11,12 +11,14 @@ namespace dewdrop {
 
 const DrawList& FrameBuilder::Build(const Camera& viewer, const Rect& pixels, Vec2 widening)
 {
+    seesFaded = false;
     BuildFrom(Scene::Current().Root(), viewer, pixels, widening);
     return list;
 }
 
 const DrawList& FrameBuilder::BuildUnder(const Object& root, const Camera& viewer, Vec2 widening)
 {
+    seesFaded = true;
     BuildFrom(root, viewer, viewer.PixelRect(), widening);
     return list;
 }
@@ -66,7 +68,7 @@ void FrameBuilder::Collect(const Object& object, Context context)
         else if (role != Role::Other)
             draws = true;
     }
-    if (context.inherited.alpha <= 0)
+    if (context.inherited.alpha <= 0 && !seesFaded)
         return;
     if (draws && camera->Sees(object.Layer())) {
         for (const auto& component : object.OwnedComponents()) {

@@ -20,8 +20,8 @@ public:
     /// `widening` above 1 takes in that much more of the world around the camera's view, as if
     /// the camera saw it.
     const DrawList& Build(const Camera& camera, const Rect& pixels, Vec2 widening = Vec2(1));
-    /// What the camera would draw of the object and its descendants, were nothing else there.
-    /// Good until the next call.
+    /// What the camera would draw of the object and its descendants, were nothing else there and
+    /// nothing above them faded out, as a panel that fades in is. Good until the next call.
     const DrawList& BuildUnder(const Object& root, const Camera& camera, Vec2 widening = Vec2(1));
 
 private:
@@ -71,6 +71,8 @@ private:
     void DrawRenderer(Renderer& renderer, const Context& context);
 
     const Camera* camera = nullptr;
+    /// Whether what a fade hides is taken in too.
+    bool seesFaded = false;
     DrawList list;
     /// Those past `groupCount` are kept for their memory.
     std::vector<Group> groups;
