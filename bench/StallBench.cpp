@@ -110,12 +110,18 @@ void LongestFrameOfAHatching(benchmark::State& state)
 {
     const auto hatch = [](TimedGame& game) {
         Player& player = game.GetPlayer();
-        for (int taps = 0; taps < 100 && !Player::Find("HatchEggCtrl"); ++taps) {
-            // Whoever stands before the egg walks on sooner or later.
-            player.Down(player.PointOn(Player::Find("FairyEgg")));
+        const auto tap = [&](const Ref<Object>& target) {
+            player.Down(player.PointOn(target));
             game.Wait(0.1f);
             player.Up();
             game.Wait(0.4f);
+        };
+        for (int taps = 0; taps < 100 && !Player::Find("HatchEggCtrl"); ++taps) {
+            // Whoever stands before the egg walks on sooner or later. A tap that lands on one who
+            // wishes for a game opens the games' panel, which is closed as a child would.
+            if (const Ref<Object> close = Player::Find("closeBtn"))
+                tap(close);
+            tap(Player::Find("FairyEgg"));
         }
         game.StepUntil([] { return SavedRecord().ownedFairys.back().isGrowUp; });
         game.Wait(5);
