@@ -12,6 +12,19 @@ namespace {
 constexpr float kPopSeconds = 0.4f;
 constexpr float kBreathSeconds = 1;
 constexpr float kShrinkSeconds = 0.3f;
+/// Half a second: a bubble may pop up that much late rather than stall a frame on its pictures.
+constexpr int kMostFramesWaited = 30;
+
+/// Whether what the bubble shows can be drawn without a stall; asks for what cannot.
+bool PicturesIn(Object& bubble)
+{
+    bool in = true;
+    for (const Ref<SpriteRenderer>& renderer : bubble.GetAllInChildren<SpriteRenderer>())
+        in = renderer->sprite.BringIn() && in;
+    for (const Ref<Image>& image : bubble.GetAllInChildren<Image>())
+        in = image->sprite.BringIn() && in;
+    return in;
+}
 
 } // namespace
 
@@ -58,6 +71,9 @@ Routine HintBubble::Cycle(float delay)
 {
     co_await Seconds(delay);
     while (true) {
+        // It pops up from nothing, so it is first drawn small, and then it had best be whole.
+        for (int frame = 0; frame < kMostFramesWaited && !PicturesIn(*hintBubble); ++frame)
+            co_await NextFrame();
         ScaleTo(minMaxScale.y, kPopSeconds).OnComplete(this, [this] {
             ScaleTo(minMaxScale.x, kBreathSeconds)
                 .SetEase(Ease::InOutSine)

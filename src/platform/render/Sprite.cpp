@@ -105,11 +105,14 @@ void Sprite::AddWarmUp(Reader& reader) const
     });
 }
 
-void Sprite::BringIn() const
+bool Sprite::BringIn() const
 {
     GlDevice* device = data && data->texture->IsAtlasPage() ? GlDevice::WhileDrawing() : nullptr;
-    if (device)
-        device->Hurry(*data->texture);
+    if (!device)
+        return true;
+    const bool ready = device->IsReady(*data->texture);
+    device->Hurry(*data->texture);
+    return ready;
 }
 
 bool Codec<Sprite>::Read(const Json& json, Sprite& sprite, Reader& reader)

@@ -57,8 +57,9 @@ public:
 
     /// Has a background load bring its atlas page in ahead of its first showing.
     void AddWarmUp(Reader& reader) const;
-    /// Brings its atlas page in now, ahead of the rest, for a showing that is due.
-    void BringIn() const;
+    /// Brings its atlas page in now, ahead of the rest, for a showing that is due. Gives whether
+    /// it can be drawn without a stall already; so it can where nothing is drawn.
+    bool BringIn() const;
 
 private:
     static const SpriteData kNothing;
