@@ -3,6 +3,7 @@
 #include "fairies/eggs/FairyEgg.h"
 #include "foundation/tools/FindHelper.h"
 #include "foundation/tools/RoutineUtils.h"
+#include "platform/render/HeldUntilLoaded.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 
@@ -12,9 +13,6 @@ namespace {
 constexpr float kPopSeconds = 0.4f;
 constexpr float kBreathSeconds = 1;
 constexpr float kShrinkSeconds = 0.3f;
-/// Half a second: a bubble may pop up that much late rather than stall a frame on its pictures.
-constexpr int kMostFramesWaited = 30;
-
 /// Whether what the bubble shows can be drawn without a stall; asks for what cannot.
 bool PicturesIn(Object& bubble)
 {
@@ -72,7 +70,8 @@ Routine HintBubble::Cycle(float delay)
     co_await Seconds(delay);
     while (true) {
         // It pops up from nothing, so it is first drawn small, and then it had best be whole.
-        for (int frame = 0; frame < kMostFramesWaited && !PicturesIn(*hintBubble); ++frame)
+        for (std::int64_t frame = 0;
+             frame < HeldUntilLoaded::kMostFramesHeld && !PicturesIn(*hintBubble); ++frame)
             co_await NextFrame();
         ScaleTo(minMaxScale.y, kPopSeconds).OnComplete(this, [this] {
             ScaleTo(minMaxScale.x, kBreathSeconds)

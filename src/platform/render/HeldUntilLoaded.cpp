@@ -10,9 +10,6 @@ namespace dewdrop {
 
 namespace {
 
-/// Half a second on the screen. Pages come in on a worker in real time, mostly within a few frames;
-/// a hold that runs out draws what is missing at the cost of a stall.
-constexpr std::int64_t kMostFramesHeld = 30;
 /// A panel that pops in is smaller at first than it becomes.
 constexpr Vec2 kLookedAtView{2, 2};
 

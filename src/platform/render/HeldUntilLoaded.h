@@ -12,6 +12,11 @@ class HeldUntilLoaded final : public DrawScope {
 public:
     DEW_COMPONENT(DrawScope)
 
+    /// Half a second on the screen: the longest that anything waits for its pictures. Pages come
+    /// in on a worker in real time, mostly within a few frames; a wait that runs out draws what is
+    /// missing at the cost of a stall.
+    static constexpr std::int64_t kMostFramesHeld = 30;
+
     /// Holds what is on that object and below it, as `Hold` does.
     static Ref<HeldUntilLoaded> HoldOn(Object& object);
 
