@@ -4,6 +4,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <ctime>
+#include <thread>
 #include <utility>
 
 namespace dewdrop {
@@ -46,6 +47,15 @@ std::vector<std::string> ScriptedHost::Take(Happening kind)
 float ScriptedHost::AwaitFrame()
 {
     ++frames;
+    if (keepsPace) {
+        using std::chrono::steady_clock;
+        const auto frame = std::chrono::duration_cast<steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / kFramesPerSecond));
+        // A frame that ran late starts the count anew rather than hurry the ones after it.
+        nextFrameDue = std::max(nextFrameDue, steady_clock::now());
+        std::this_thread::sleep_until(nextFrameDue);
+        nextFrameDue += frame;
+    }
     return frameSeconds;
 }
 

@@ -11,7 +11,10 @@
 namespace dewdrop {
 
 /// A host with no window and no loudspeaker. Its frames are exactly 1/60 s long and come as fast as
-/// they are asked for, its clocks move with them, and it draws only when told to.
+/// they are asked for, its clocks move with them, and it draws only when told to. Told to play as
+/// the window does, it draws every frame and keeps to 60 frames a second of real time, so that what
+/// runs beside the frames in real time, such as pictures coming in, keeps the pace that it has in
+/// play.
 class ScriptedHost final : public Host {
 public:
     static constexpr int kFramesPerSecond = 60;
@@ -56,6 +59,8 @@ public:
     void Note(Happening kind, std::string_view text) override;
 
     bool drawsEveryFrame = false;
+    /// Whether a frame comes no sooner than 1/60 s of real time after the one before it.
+    bool keepsPace = false;
     /// What the app is told that each frame took. The wall clock pays it no heed.
     float frameSeconds = 1.0f / kFramesPerSecond;
 
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<NativeKits> native;
     std::int64_t frames = 0;
+    std::chrono::steady_clock::time_point nextFrameDue{};
     std::vector<HostEvent> events;
     std::array<std::vector<std::string>, static_cast<int>(Happening::Error) + 1> happenings;
 };

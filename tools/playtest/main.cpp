@@ -51,6 +51,7 @@ int Run(int argc, char** argv)
     std::string now;
     std::string record;
     bool verbose = false;
+    bool drawEveryFrame = false;
     CLI::App flags("Plays Dewdrop Cottage by commands on stdin; see docs/playtest.md.");
     flags.add_option("--data-dir", options.paths.data, "Where the game saves")->required();
     flags.add_option("--settings", options.paths.settings, "Overrides for the build settings")
@@ -61,6 +62,8 @@ int Run(int argc, char** argv)
     flags.add_option("--record", record, "Replaces the saved game with a ready-made one")
         ->check(CLI::IsMember(kRecords));
     flags.add_flag("--verbose", verbose, "Keep the developer log on");
+    flags.add_flag("--draw-every-frame", drawEveryFrame,
+                   "Draw every frame at 60 a second of real time, as the window does");
     flags.failure_message([](const CLI::App*, const CLI::Error& error) {
         return fmt::format("playtest: {} (see --help)\n", error.what());
     });
@@ -87,6 +90,8 @@ int Run(int argc, char** argv)
     QuitSignals::Catch();
     Player player(options);
     player.interrupted = &QuitSignals::Caught;
+    player.GetHost().drawsEveryFrame = drawEveryFrame;
+    player.GetHost().keepsPace = drawEveryFrame;
     SetLogVerbose(verbose);
     if (!record.empty())
         SaveReadInfo::Instance().CreateJson(kRecords.at(record)());

@@ -9,6 +9,8 @@
 #include "house/pantry/FoodPanelBtn.h"
 #include "minigames/room/MiniGameBtn.h"
 #include "platform/render/HeldUntilLoaded.h"
+#include "platform/render/StandIn.h"
+#include "platform/scene/BackgroundLoad.h"
 #include "services/coins/GetCoinRecBtn.h"
 #include "services/coins/WheelCoinBtn.h"
 
@@ -32,6 +34,18 @@ constexpr std::pair<UIPanelEnum, std::string_view> PanelPathDic[] = {
     {UIPanelEnum::UI_InsideRewardAd, "UI/insideRewardAd/InsideRewardAdPanel"},
 };
 
+/// What the HUD's buttons open, and the fairy choice that the games panel leads to.
+constexpr UIPanelEnum kHudPanels[] = {
+    UIPanelEnum::UI_SeleMiniGame, UIPanelEnum::UI_MiniGameSeleFairyPanel,
+    UIPanelEnum::UI_FairyCabin, UIPanelEnum::UI_wheelCoinPanel, UIPanelEnum::UI_AdGetCoin_record};
+
+std::string_view PathOf(UIPanelEnum panelType)
+{
+    const auto* const entry = std::ranges::find(PanelPathDic, panelType,
+                                                &std::pair<UIPanelEnum, std::string_view>::first);
+    return entry == std::end(PanelPathDic) ? std::string_view() : entry->second;
+}
+
 } // namespace
 
 DEW_REGISTER(GameUI)
@@ -53,14 +67,12 @@ void GameUI::Prepare()
 
 Ref<UIBase> GameUI::LoadPanel(UIPanelEnum panelType)
 {
-    for (const auto& [type, path] : PanelPathDic) {
-        if (type == panelType && Template::Exists(path)) {
-            const Ref<Object> panel = ObjectPool::Instance().CreateObject(
-                Template::Load(path), object().Position(), this);
-            return panel ? panel->Get<UIBase>() : nullptr;
-        }
-    }
-    return {};
+    const std::string_view path = PathOf(panelType);
+    if (path.empty() || !Template::Exists(path))
+        return {};
+    const Ref<Object> panel =
+        ObjectPool::Instance().CreateObject(Template::Load(path), object().Position(), this);
+    return panel ? panel->Get<UIBase>() : nullptr;
 }
 
 Ref<UIBase> GameUI::ShowUI(UIPanelEnum panelType, const PanelArgs& args)
@@ -90,8 +102,12 @@ void GameUI::HideUI(Ref<UIBase> panel)
     if (!panel || std::erase(uiIns_List, panel) == 0)
         return;
     MyEvent::Instance().onHideUI(panel);
-    if (panel)
-        panel->Hide();
+    if (!panel)
+        return;
+    // What opens next may wait a frame or two for its pictures: this one stays on the screen
+    // until then, rather than leave the room bare between the two.
+    StandIn::Leave(panel->object());
+    panel->Hide();
 }
 
 void GameUI::HideUI(UIPanelEnum panelType)
@@ -103,6 +119,7 @@ void GameUI::HideUI(UIPanelEnum panelType)
         return;
     const Ref<UIBase> panel = *open;
     uiIns_List.erase(open);
+    StandIn::Leave(panel->object());
     panel->Hide();
 }
 
@@ -117,6 +134,19 @@ void GameUI::OnLoadSceneDone(SceneNameType room)
     ShowHudButtons(show);
     if (veluSettingTf)
         veluSettingTf->SetActive(show);
+    if (show)
+        StartRoutine(BringInHudPanels());
+}
+
+Routine GameUI::BringInHudPanels()
+{
+    // Reading a panel's template warms its pictures up, a page a frame, where the budget has room.
+    for (const UIPanelEnum panelType : kHudPanels) {
+        if (!Template::Exists(PathOf(panelType)))
+            continue;
+        const auto load = TemplateLoad::Start(std::string(PathOf(panelType)));
+        co_await Until([&] { return load->IsDone(); });
+    }
 }
 
 void GameUI::ShowHudButtons(bool show)

@@ -18,21 +18,12 @@ namespace {
 constexpr const char* kOverlay = "ui/Loading";
 constexpr const char* kProgressPanel = "UI/uiLoading";
 constexpr float kUngatedCloseSeconds = 0.5f;
-/// The longest that the overlay stays up for the pictures of what it covers.
-constexpr float kMostSecondsForPictures = 2;
 /// Frame times that should add up to the whole duration may fall short of it by rounding.
 constexpr double kRounding = 1e-6;
 
 struct Overlay {
     Ref<Loading> instance;
 };
-
-/// Whether what the overlay covers can be drawn whole.
-bool CoveredIsIn()
-{
-    const GlDevice* device = GlDevice::WhileDrawing();
-    return !device || device->IsCoveredReady();
-}
 
 } // namespace
 
@@ -85,15 +76,14 @@ void Loading::Open()
     loadingPage->ShowScenery(!isShowDefLoad);
     if (PromoIconManager::Instance().Ready())
         loadingPage->Show();
-    // The overlay shows whole, and only then does the room behind it change.
-    hold = HeldUntilLoaded::HoldOn(object());
+    // The overlay shows whole; its own pages are kept in, so that it seldom waits.
+    HeldUntilLoaded::HoldOn(object());
 }
 
 Routine Loading::Run(Load dataLoad)
 {
     ShowProgress(0);
     co_await NextFrame();
-    co_await Until([this] { return !hold || !hold->IsHolding(); });
     CallBack<>(dataLoad.owner, dataLoad.startHandle)();
 
     for (double progress = 0; progress < 1 - kRounding && dataLoad.owner; co_await NextFrame()) {
@@ -107,10 +97,6 @@ Routine Loading::Run(Load dataLoad)
         co_await Until([&] { return !dataLoad.owner || dataLoad.allowClose(); });
     else
         co_await Seconds(kUngatedCloseSeconds);
-    // The room shows whole as the overlay lifts.
-    const double waitedFrom = GameTime();
-    co_await Until(
-        [&] { return CoveredIsIn() || GameTime() - waitedFrom > kMostSecondsForPictures; });
     Close();
 }
 

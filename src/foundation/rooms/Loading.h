@@ -6,7 +6,6 @@
 
 namespace dewdrop {
 
-class HeldUntilLoaded;
 class Image;
 class LoadingPromoPage;
 class RectTransform;
@@ -47,7 +46,6 @@ private:
     Ref<Object> loadPanel;
     Ref<Image> fillImg;
     Ref<RectTransform> hintRTf;
-    Ref<HeldUntilLoaded> hold;
     /// Whether this load shows the progress panel.
     bool isShowDefLoad = false;
 };

@@ -18,6 +18,18 @@ struct PageFinder {
     FrameBuilder builder;
 };
 
+/// The holds that may be holding, so that what is not held is known without a walk of the tree.
+struct Holding {
+    std::vector<Ref<const HeldUntilLoaded>> holds;
+
+    /// Lets go of those that have let go.
+    const std::vector<Ref<const HeldUntilLoaded>>& Now()
+    {
+        std::erase_if(holds, [](const auto& hold) { return !hold || !hold->IsHolding(); });
+        return holds;
+    }
+};
+
 } // namespace
 
 DEW_REGISTER(HeldUntilLoaded)
@@ -33,11 +45,28 @@ Ref<HeldUntilLoaded> HeldUntilLoaded::HoldOn(Object& object)
 void HeldUntilLoaded::Hold()
 {
     heldSince = CurrentHost().WantsPicture() ? FrameCount() : -1;
+    auto& holds = Service<Holding>().holds;
+    if (heldSince >= 0 && std::ranges::find(holds, Ref<const HeldUntilLoaded>(this)) == holds.end())
+        holds.emplace_back(this);
 }
 
 bool HeldUntilLoaded::IsHolding() const
 {
-    return heldSince >= 0 && FrameCount() - heldSince <= kMostFramesHeld;
+    return heldSince >= 0 && FrameCount() - heldSince <= kMostFramesHeld && IsLive();
+}
+
+bool HeldUntilLoaded::IsHeld(const Object& object)
+{
+    const auto& holds = Service<Holding>().Now();
+    return std::ranges::any_of(holds, [&](const auto& hold) {
+        return object.IsWithin(Ref<const Object>(&hold->object()));
+    });
+}
+
+bool HeldUntilLoaded::AnyHoldingSince(std::int64_t frame)
+{
+    return std::ranges::any_of(Service<Holding>().Now(),
+                               [frame](const auto& hold) { return hold->heldSince >= frame; });
 }
 
 void HeldUntilLoaded::Adjust(DrawInheritance& inheritance) const

@@ -7,7 +7,9 @@ namespace dewdrop {
 /// Keeps what is on its object and below it from being drawn until the atlas pages that it draws
 /// are in GL, and has those brought in ahead of the rest. Something newly shown thus appears whole
 /// a frame or two later, and no frame stalls on its pages. It stops waiting after a few frames,
-/// and where there are no graphics it never waits.
+/// and where there are no graphics it never waits. While it waits, the tweens of what it holds
+/// stand still, so that a pop-in, a slide or a fade starts from its first value in the frame in
+/// which it is first drawn.
 class HeldUntilLoaded final : public DrawScope {
 public:
     DEW_COMPONENT(DrawScope)
@@ -24,6 +26,10 @@ public:
     void Hold();
     /// Also false once it has waited long enough, drawn or not.
     bool IsHolding() const;
+    /// Whether the object is on or below a hold that is holding. Cheap while nothing is held.
+    static bool IsHeld(const Object& object);
+    /// Whether any hold that began in that frame or later is holding.
+    static bool AnyHoldingSince(std::int64_t frame);
 
     void Adjust(DrawInheritance& inheritance) const override;
 

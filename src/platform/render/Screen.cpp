@@ -2,6 +2,7 @@
 
 #include "platform/app/App.h"
 #include "platform/render/Camera.h"
+#include "platform/render/StandIn.h"
 #include "platform/render/frame/FrameBuilder.h"
 #include "platform/render/gl/GlDevice.h"
 
@@ -29,10 +30,13 @@ DrawStats DrawCameras(GlDevice* device)
         if (!device)
             continue;
         device->Draw(list);
+        StandIn::DrawOver(*device, *camera);
         device->Foresee(
             Service<Foresight>().builder.Build(*camera, camera->PixelRect(), kForesight).Uses(),
             list.PixelsPerUnit());
     }
+    if (device)
+        StandIn::Settle();
     return stats;
 }
 
@@ -56,6 +60,16 @@ TexturePtr CaptureScreen()
         return nullptr;
     TexturePtr picture = Texture::Create(ScreenSize().x, ScreenSize().y);
     device->DrawInto(*picture, [&] { DrawCameras(device); });
+    return picture;
+}
+
+TexturePtr ReadScreen()
+{
+    GlDevice* device = GlDevice::Acquire();
+    if (!device)
+        return nullptr;
+    TexturePtr picture = Texture::Create(ScreenSize().x, ScreenSize().y);
+    device->ReadScreen(*picture);
     return picture;
 }
 

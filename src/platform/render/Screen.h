@@ -19,6 +19,9 @@ IVec2 ScreenSize();
 DrawStats DrawScreen();
 /// The same picture as a texture; null where there are no graphics.
 TexturePtr CaptureScreen();
+/// What the host's surface shows now, the picture last drawn to it, read back; null where there
+/// are no graphics.
+TexturePtr ReadScreen();
 /// Does all of `DrawScreen` but the calls to GL, and needs no graphics: for measuring.
 DrawStats RehearseScreen();
 

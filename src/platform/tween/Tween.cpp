@@ -1,5 +1,6 @@
 #include "platform/tween/Tween.h"
 
+#include "platform/render/HeldUntilLoaded.h"
 #include "platform/tween/TweenState.h"
 
 namespace dewdrop {
@@ -15,6 +16,16 @@ std::shared_ptr<TweenState> NewTween(Owner target)
     auto state = std::make_shared<TweenState>();
     state->target = target;
     return Service<Tweens>().all.emplace_back(std::move(state));
+}
+
+/// Whether what the tween moves is held back until its pictures are in: it then waits with it.
+bool WaitsForPictures(const TweenState& tween)
+{
+    const Entity* target = tween.target.get();
+    if (const auto* component = dynamic_cast<const Component*>(target))
+        return HeldUntilLoaded::IsHeld(component->object());
+    const auto* object = dynamic_cast<const Object*>(target);
+    return object && HeldUntilLoaded::IsHeld(*object);
 }
 
 } // namespace
@@ -208,9 +219,11 @@ void Tween::AdvanceAll(float seconds)
 {
     // A tween that a callback makes takes its first step in the next frame.
     auto& all = Service<Tweens>().all;
+    const bool anyHeld = HeldUntilLoaded::AnyHoldingSince(0);
     for (std::size_t i = 0, count = all.size(); i < count; ++i) {
         TweenState& tween = *all[i];
-        if (tween.IsAlive() && tween.playing && !tween.linked)
+        if (tween.IsAlive() && tween.playing && !tween.linked &&
+            !(anyHeld && WaitsForPictures(tween)))
             tween.Advance(seconds);
     }
     std::erase_if(all, [](const auto& tween) { return !tween->IsAlive() || tween->linked; });

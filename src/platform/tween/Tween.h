@@ -17,7 +17,8 @@ inline constexpr int kForever = -1;
 
 /// A handle to a value changing over time. A tween eases with OutQuad unless told otherwise, reads
 /// its start value when it starts (in the first tween step after its delay), runs on while its
-/// target is hidden, and ends silently when its target is destroyed. Everything here does nothing
+/// target is hidden, stands still while it waits for its pictures (`HeldUntilLoaded`), and ends
+/// silently when its target is destroyed. Everything here does nothing
 /// on a handle that is empty or whose tween has ended. A routine can `co_await` one.
 class Tween {
 public:

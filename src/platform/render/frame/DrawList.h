@@ -71,6 +71,8 @@ public:
     const Rect& Viewport() const { return viewport; }
     float PixelsPerUnit() const { return viewport.Size().y / view.Size().y; }
     Color Background() const { return background; }
+    /// What the view is cleared to before the list is drawn; clear for none.
+    void SetBackground(Color color) { background = color; }
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
     /// The textures of what lies under a cover of the whole view.
     std::span<const TextureUse> Covered() const { return covered; }

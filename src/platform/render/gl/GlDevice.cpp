@@ -209,4 +209,11 @@ void GlDevice::DrawInto(Texture& target, const std::function<void()>& draw)
     glDeleteRenderbuffers(buffers.size(), buffers.data());
 }
 
+void GlDevice::ReadScreen(Texture& target) const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 target.Bytes().data());
+}
+
 } // namespace dewdrop

@@ -27,6 +27,8 @@ public:
     /// What `draw` draws goes into the texture's bytes in place of the host's surface, with every
     /// page whole, since the picture is kept.
     void DrawInto(Texture& target, const std::function<void()>& draw);
+    /// Reads back what the screen shows now, the size of the target from the bottom left.
+    void ReadScreen(Texture& target) const;
     void Preload(Texture& texture) { textures.Preload(texture); }
     /// What the next frames are likely to draw; see `GlTextures`.
     void Foresee(std::span<const TextureUse> soon, float pixelsPerUnit)
