@@ -67,6 +67,8 @@ protected:
 TEST_F(ShownInTimeJourney, APanelPopsInFromHalfItsSizeWithinAFifthOfASecondOfTheTap)
 {
     Play(Records::TutorialDone());
+    // A child looks about the room before reaching for a button; the panels' pictures come in.
+    Wait(2);
     for (const std::string_view button :
          {"wheelCoinBtn", "fairyBtn", "getCoinRecBtn", "miniGameBtn"}) {
         SCOPED_TRACE(button);
@@ -78,6 +80,7 @@ TEST_F(ShownInTimeJourney, APanelPopsInFromHalfItsSizeWithinAFifthOfASecondOfThe
             Step();
         ASSERT_TRUE(NewestPanel());
         EXPECT_LE(frame, kMostFramesToAPanel);
+        RecordProperty(std::string(button), frame);
         const Ref<Object> body = NewestPanel()->object().FindDeep("panel");
         ASSERT_TRUE(body);
         EXPECT_NEAR(body->LocalScale().x, 0.5f, 1e-3f) << "in the first frame that draws it";

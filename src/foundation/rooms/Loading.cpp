@@ -4,7 +4,7 @@
 #include "foundation/tools/ObjectPool.h"
 #include "foundation/tools/RoutineUtils.h"
 #include "platform/app/Time.h"
-#include "platform/render/HeldUntilLoaded.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/gl/GlDevice.h"
 #include "platform/scene/BackgroundLoad.h"
 #include "platform/ui/Image.h"
@@ -25,6 +25,23 @@ struct Overlay {
     Ref<Loading> instance;
 };
 
+/// Keeps the atlas pages of what is on that object and below it in GL for the rest of the run,
+/// shown or not, so that the overlay covers the room in the very frame after a tap.
+void KeepPicturesOf(Object& root)
+{
+    GlDevice* device = GlDevice::WhileDrawing();
+    if (!device)
+        return;
+    const auto keep = [device](const Sprite& sprite) {
+        if (const TexturePtr& page = sprite.Data().texture; page && page->IsAtlasPage())
+            device->KeepAlways(*page);
+    };
+    for (const Ref<SpriteRenderer>& renderer : root.GetAllInChildren<SpriteRenderer>(Search::All))
+        keep(renderer->sprite);
+    for (const Ref<Image>& image : root.GetAllInChildren<Image>(Search::All))
+        keep(image->sprite);
+}
+
 } // namespace
 
 DEW_REGISTER(Loading)
@@ -35,6 +52,7 @@ Loading& Loading::Instance()
     if (!instance) {
         instance = Template::Load(kOverlay).Instantiate(Vec3(0))->Get<Loading>();
         instance->object().KeepAcrossScenes();
+        KeepPicturesOf(instance->object());
     }
     return *instance;
 }
@@ -51,6 +69,13 @@ Routine Loading::Preload()
         const auto load = TemplateLoad::Start(path);
         co_await Until([&] { return load->IsDone(); });
     }
+    // Made now, the overlay has its pictures in long before the first tap on a door.
+    Instance();
+    if (const Ref<Object> canvas = Instance().Find("Canvas")) {
+        const Ref<Object> panel = Template::Load(kProgressPanel).Instantiate(canvas);
+        KeepPicturesOf(*panel);
+        panel->DestroyNow();
+    }
 }
 
 void Loading::Load_ByProgress(Load dataLoad)
@@ -66,6 +91,7 @@ void Loading::Open()
                                                     canvasPar->Position(), canvasPar);
     loadPanel->SetLocalPosition(Vec3(0));
     loadingPage->object().SetAsLastSibling();
+    KeepPicturesOf(*loadPanel);
     fillImg = FindHelper::FindChild<Image>(loadPanel, "fillImg");
     hintRTf = RectTransform::Of(FindHelper::FindChild(loadPanel, "progress_hint"));
     SetActive(true);
@@ -76,8 +102,6 @@ void Loading::Open()
     loadingPage->ShowScenery(!isShowDefLoad);
     if (PromoIconManager::Instance().Ready())
         loadingPage->Show();
-    // The overlay shows whole; its own pages are kept in, so that it seldom waits.
-    HeldUntilLoaded::HoldOn(object());
 }
 
 Routine Loading::Run(Load dataLoad)

@@ -2,6 +2,7 @@
 
 #include "foundation/core/GameTypes.h"
 #include "platform/scene/BackgroundLoad.h"
+#include "platform/scene/Routine.h"
 
 #include <memory>
 
@@ -22,11 +23,16 @@ private:
     void OnStart();
     void OnRoomLoaded();
     void OnFinished();
+    /// While the overlay is up, keeps ready what the room showed as the overlay last lifted on it.
+    Routine KeepTheRoomReady();
+    /// Notes what the room shows as the overlay is about to lift on it.
+    void NoteWhatTheRoomShows() const;
 
     SceneNameType room;
     CallBack<> onFailed;
     std::shared_ptr<TemplateLoad> sceneObjTempRequest;
     bool allowCloseLoading = false;
+    bool roomShown = false;
 };
 
 } // namespace dewdrop

@@ -78,8 +78,17 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(RoomSwitchTest, NoticesComeInOrderAndOnTime)
+/// Drawn every frame at the window's pace, the overlay's pictures come in as they do in play;
+/// undrawn, none is ever late. The timeline is the same either way.
+class RoomSwitchTimelineTest : public RoomSwitchTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(DrawnOrNot, RoomSwitchTimelineTest, testing::Bool(),
+                         [](const auto& drawn) { return drawn.param ? "Drawn" : "Undrawn"; });
+
+TEST_P(RoomSwitchTimelineTest, NoticesComeInOrderAndOnTime)
 {
+    player->GetHost().drawsEveryFrame = GetParam();
+    player->GetHost().keepsPace = GetParam();
     Open();
     EXPECT_THAT(log, ElementsAre("2 before startGame", "2 done startGame", "32 close startGame"));
 

@@ -4,6 +4,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/gl/GlDevice.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "support/AppTest.h"
 #include "support/PageFile.h"
@@ -67,6 +68,26 @@ TEST_F(HeldUntilLoadedTest, WhatIsHeldWhileItFadesInIsWaitedForAsItWillBeDrawn)
     fade->alpha = 1;
     EXPECT_EQ(Middle(), kPageColor);
     EXPECT_EQ(GlDevice::Acquire()->Stats().late, 0);
+}
+
+TEST_F(HeldUntilLoadedTest, WhatIsHeldStartsItsTweensFromTheirFirstValueInTheFirstFrameThatDrawsIt)
+{
+    const Ref<Object> child = Object::Create("child", shown->object());
+    const Ref<Object> apart = Object::Create("apart");
+    hold->Hold();
+    Tween::Scale(child, 2, 1);
+    Tween::Scale(apart, 2, 1);
+    Step();
+    for (int frame = 0; frame < kPatience && hold->IsHolding(); ++frame) {
+        EXPECT_EQ(child->LocalScale().x, 1) << "while it waits, frame " << frame;
+        std::this_thread::sleep_for(kFrame);
+        Step();
+    }
+    ASSERT_FALSE(hold->IsHolding());
+    EXPECT_EQ(child->LocalScale().x, 1) << "in the frame that first draws it";
+    EXPECT_GT(apart->LocalScale().x, 1) << "what is not held runs on";
+    Step();
+    EXPECT_GT(child->LocalScale().x, 1);
 }
 
 TEST_F(HeldUntilLoadedTest, WithoutPicturesNothingWaits)

@@ -35,6 +35,11 @@ public:
     {
         textures.Foresee(soon, pixelsPerUnit);
     }
+    /// Keeps these pages, and brings in those that are missing; see `GlTextures`.
+    void KeepReady(std::span<const TextureUse> wanted, float pixelsPerUnit)
+    {
+        textures.KeepReady(wanted, pixelsPerUnit);
+    }
     bool IsCoveredReady() const { return textures.IsCoveredReady(); }
     bool IsReady(const Texture& page, int finestLevel = kAtlasLevels - 1) const
     {
@@ -44,6 +49,8 @@ public:
     {
         textures.Hurry(page, finestLevel);
     }
+    /// The page never makes way for another, and comes in ahead as if hurried; see `GlTextures`.
+    void KeepAlways(Texture& page, int finestLevel = 0) { textures.Hurry(page, finestLevel); }
     const PageStats& Stats() const { return textures.Stats(); }
 
 private:
