@@ -17,6 +17,7 @@ namespace dewdrop {
 namespace {
 
 constexpr int kFingers = 32;
+constexpr const char* kClockRange = "the clock shows times from 1970 to 2199 only";
 
 /// What follows a command's name. Whatever is wrong with it is thrown, to become the answer.
 class Arguments {
@@ -171,8 +172,9 @@ void Wheel(Player& player, Arguments& arguments)
 void Clock(Player& player, Arguments& arguments)
 {
     constexpr double kCentury = 100 * 365.25 * 24 * 3600;
-    player.GetHost().MoveClock(
-        std::chrono::duration<double>(arguments.Number(-kCentury, kCentury)));
+    if (!player.GetHost().MoveClock(
+            std::chrono::duration<double>(arguments.Number(-kCentury, kCentury))))
+        throw std::invalid_argument(kClockRange);
 }
 
 const std::map<std::string_view, Json (*)(Player&, Arguments&)> kQuestions = {

@@ -11,6 +11,16 @@ namespace dewdrop {
 
 using std::chrono::system_clock;
 
+namespace {
+
+bool ClockShows(std::chrono::duration<double> sinceEpoch)
+{
+    return sinceEpoch >= ScriptedHost::kEarliestClock.time_since_epoch() &&
+           sinceEpoch < ScriptedHost::kLatestClock.time_since_epoch();
+}
+
+} // namespace
+
 std::optional<system_clock::time_point> ScriptedHost::ParseLocalTime(const std::string& text)
 {
     std::tm local{};
@@ -18,7 +28,10 @@ std::optional<system_clock::time_point> ScriptedHost::ParseLocalTime(const std::
     if (!end || *end != '\0')
         return std::nullopt;
     local.tm_isdst = -1;
-    return system_clock::from_time_t(std::mktime(&local));
+    const std::chrono::sys_seconds moment{std::chrono::seconds(std::mktime(&local))};
+    if (!ClockShows(moment.time_since_epoch()))
+        return std::nullopt;
+    return moment;
 }
 
 ScriptedHost::ScriptedHost(Options given)
@@ -34,9 +47,14 @@ ScriptedHost::ScriptedHost(Options given)
 
 ScriptedHost::~ScriptedHost() = default;
 
-void ScriptedHost::MoveClock(std::chrono::duration<double> by)
+bool ScriptedHost::MoveClock(std::chrono::duration<double> by)
 {
+    // Worked out in floating point, which cannot overflow; the margins of the clock's range dwarf
+    // its rounding.
+    if (!ClockShows(WallClock().time_since_epoch() + by))
+        return false;
     options.now += std::chrono::duration_cast<system_clock::duration>(by);
+    return true;
 }
 
 std::vector<std::string> ScriptedHost::Take(Happening kind)

@@ -26,7 +26,15 @@ public:
         std::chrono::system_clock::time_point now = *ParseLocalTime("2026-03-01T10:00:00");
     };
 
-    /// Reads a text such as "2026-03-01T10:00:00".
+    /// The wall clock shows moments from the start of 1970, where a clock that lost its time starts
+    /// again, to the start of 2200. Its nanoseconds would end in 2262: the decades between leave
+    /// room for the frames of a long run and for the game's own sums.
+    static constexpr std::chrono::sys_seconds kEarliestClock{};
+    static constexpr std::chrono::sys_seconds kLatestClock{
+        std::chrono::sys_days{std::chrono::year{2200} / 1 / 1}};
+
+    /// Reads a text such as "2026-03-01T10:00:00"; nothing when it is no such time, or is one that
+    /// the wall clock does not show.
     static std::optional<std::chrono::system_clock::time_point>
     ParseLocalTime(const std::string& text);
 
@@ -35,8 +43,9 @@ public:
 
     /// The next frame sees it.
     void Send(const HostEvent& event) { events.push_back(event); }
-    /// Sets the wall clock forwards or back, as a player can; the steady clock keeps its pace.
-    void MoveClock(std::chrono::duration<double> by);
+    /// Sets the wall clock forwards or back, as a player can; the steady clock keeps its pace. A
+    /// move to a time that the clock does not show is refused, leaving the clock as it was.
+    bool MoveClock(std::chrono::duration<double> by);
     void Resize(IVec2 size) { options.size = size; }
     /// What has happened since this was last asked.
     std::vector<std::string> Take(Happening kind);

@@ -74,7 +74,7 @@ int Run(int argc, char** argv)
         return Fail("--size takes WIDTHxHEIGHT");
     const auto start = now.empty() ? options.now : ScriptedHost::ParseLocalTime(now);
     if (!start)
-        return Fail("--now takes a time such as 2026-03-01T10:00:00");
+        return Fail("--now takes a time from 1970 to 2199, such as 2026-03-01T10:00:00");
     options.now = *start;
     std::string settingsError;
     if (!options.paths.settings.empty() &&

@@ -20,6 +20,7 @@ void PlantData::Init()
     if (std::exchange(inited, true) || plant == FairyFoodType::none)
         return;
     totalTimes = SecondsToRipen(plant);
+    KeepWithinGrowingTime();
     if (TimeLeft() > TimeSpan{}) {
         status = PlantFieldStatus::PROGRESSING;
         phase = IsPastHalfTime() ? kHalfGrown : kYoung;
@@ -62,6 +63,7 @@ std::string PlantData::ProgressValue()
     if (status != PlantFieldStatus::PROGRESSING)
         return TimeSpan{}.ClockText();
 
+    KeepWithinGrowingTime();
     const TimeSpan left = std::max(TimeLeft(), TimeSpan{});
     if (left == TimeSpan{})
         SetRipe();
@@ -72,7 +74,6 @@ std::string PlantData::ProgressValue()
 
 float PlantData::Progress() const
 {
-    // The clock can be put back, leaving more time than the plant ever needed.
     return totalTimes > 0 ? Clamp01(static_cast<float>(TimeLeft().TotalSeconds()) / totalTimes) : 0;
 }
 
@@ -88,6 +89,14 @@ void PlantData::SetPhase(int next)
 {
     phase = next;
     OnPhaseChanged();
+}
+
+void PlantData::KeepWithinGrowingTime()
+{
+    // A clock put back, by a hand or by the end of summer time, would otherwise hold the plant back
+    // by as much.
+    const DateTime latest = TimeTool::GetFutureTime(TimeSpan::FromSeconds(totalTimes));
+    ripeStamp = std::min(ripeStamp, latest.ticks);
 }
 
 TimeSpan PlantData::TimeLeft() const

@@ -10,7 +10,8 @@ namespace dewdrop {
 
 DEW_ENUM(PlantFieldStatus, IDLE, PROGRESSING, RIPE)
 
-/// What grows in one field of the backyard, by the wall clock. Every change of status is saved.
+/// What grows in one field of the backyard, by the wall clock. Every change of status is saved. A
+/// plant never has longer to wait than its whole growing time, however the clock is set.
 class PlantData {
 public:
     // The plant's looks.
@@ -44,6 +45,8 @@ public:
 private:
     void SetStatus(PlantFieldStatus next);
     void SetPhase(int next);
+    /// Brings the ripening time back to no later than the whole growing time from now.
+    void KeepWithinGrowingTime();
     TimeSpan TimeLeft() const;
     bool IsPastHalfTime() const;
 

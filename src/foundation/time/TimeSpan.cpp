@@ -32,7 +32,8 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view text)
 std::string TimeSpan::ClockText() const
 {
     const TimeSpan length = Abs();
-    return fmt::format("{:02}:{:02}:{:02}", length.Hours(), length.Minutes(), length.Seconds());
+    return fmt::format("{:02}:{:02}:{:02}", length.ticks / kTicksPerHour, length.Minutes(),
+                       length.Seconds());
 }
 
 std::string TimeSpan::ToString() const
@@ -41,7 +42,7 @@ std::string TimeSpan::ToString() const
     std::string text = ticks < 0 ? "-" : "";
     if (length.Days() != 0)
         text += fmt::format("{}.", length.Days());
-    text += ClockText();
+    text += fmt::format("{:02}:{:02}:{:02}", length.Hours(), length.Minutes(), length.Seconds());
     if (const std::int64_t fraction = length.ticks % kTicksPerSecond; fraction != 0)
         text += fmt::format(".{:07}", fraction);
     return text;

@@ -40,7 +40,8 @@ struct TimeSpan {
 
     constexpr TimeSpan Abs() const { return {ticks < 0 ? -ticks : ticks}; }
 
-    /// "hh:mm:ss", without sign, days or fraction.
+    /// "hh:mm:ss", without sign or fraction. The hours run on past 24 rather than drop the days, as
+    /// a countdown on a clock face would.
     std::string ClockText() const;
     /// "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToString() const;

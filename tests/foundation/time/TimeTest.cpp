@@ -17,6 +17,22 @@ TEST(TimeText, SpansReadBackAndNonsenseDoesNot)
         EXPECT_FALSE(TimeSpan::Parse(text)) << text;
 }
 
+TEST(TimeText, ClockTextKeepsTheDaysAsHours)
+{
+    constexpr TimeSpan kDay = TimeSpan::FromDays(1);
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {{}, "00:00:00"},
+        {TimeSpan::FromSeconds(59.99), "00:00:59"},
+        {TimeSpan::FromSeconds(-90), "00:01:30"},
+        {kDay - TimeSpan::FromSeconds(1), "23:59:59"},
+        {kDay, "24:00:00"},
+        {kDay + TimeSpan::FromSeconds(3661), "25:01:01"},
+        {TimeSpan{56 * 365 * kDay.ticks + 3 * TimeSpan::kTicksPerHour}, "490563:00:00"}};
+    for (const auto& [span, text] : cases)
+        EXPECT_EQ(span.ClockText(), text) << span.ToString();
+    EXPECT_EQ((kDay + TimeSpan::FromSeconds(3661)).ToString(), "1.01:01:01");
+}
+
 TEST(TimeText, DatesBecomeLocalAndCarryTheOffsetOfTheirSeason)
 {
     const TimeZone zone("EST5EDT,M3.2.0,M11.1.0");
