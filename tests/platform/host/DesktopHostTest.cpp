@@ -1,10 +1,14 @@
 #include "platform/host/DesktopHost.h"
 
+#include "support/ChildProcess.h"
+
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace dewdrop {
 namespace {
@@ -58,6 +62,25 @@ TEST(DesktopHostTest, DataFolderFollowsTheBaseDirectoryRules)
         EXPECT_EQ(DesktopHost::DefaultDataFolder(), each.folder);
     }
     EXPECT_FALSE(fs::exists(data) || fs::exists(home));
+}
+
+TEST(DesktopHostTest, GameNamesTheDataFolderThatItCannotUse)
+{
+    std::string pattern = fs::temp_directory_path() / "dewdrop-test-XXXXXX";
+    const fs::path folder = mkdtemp(pattern.data());
+    std::ofstream(folder / "file") << "not a folder";
+
+    ChildProcess game("dewdrop", {}, folder / "stderr",
+                      {"XDG_DATA_HOME=" + (folder / "file").string(), "SDL_VIDEODRIVER=offscreen",
+                       "ASAN_OPTIONS=detect_leaks=0"});
+    const std::optional<int> status = game.Wait(ChildProcess::Seconds(20));
+
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0);
+    EXPECT_EQ(game.Errors(),
+              fmt::format("dewdrop: cannot use the data folder {}: Not a directory\n",
+                          (folder / "file" / "dewdrop").string()));
+    fs::remove_all(folder);
 }
 
 } // namespace
