@@ -4,9 +4,13 @@
 #include "platform/host/DesktopHost.h"
 #include "platform/host/SizeOption.h"
 #include "platform/scene/Scene.h"
+#include "platform/storage/FolderLock.h"
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace dewdrop {
 namespace {
@@ -31,18 +35,28 @@ fs::path FindContent()
     throw std::runtime_error(fmt::format("the game's content is missing from {}", top.string()));
 }
 
+/// A second copy on the folder would save over what this one plays, so it is refused before it
+/// writes anything there.
+FolderLock RequireOwnFolder(const fs::path& folder)
+{
+    std::string problem;
+    FolderLock lock = FolderLock::Take(folder, problem);
+    if (!lock.IsHeld())
+        throw std::runtime_error(problem);
+    return lock;
+}
+
 /// Permissions alone do not tell: the disk may be read-only, or no real disk at all.
 void RequireWritable(const fs::path& folder)
 {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
     std::string probe = folder / "probe-XXXXXX";
-    const int file = folder.empty() ? -1 : mkstemp(probe.data());
+    const int file = mkstemp(probe.data());
     if (file < 0)
         throw std::runtime_error(
-            fmt::format("cannot write to the data folder \"{}\"; name another with --data-dir",
-                        folder.string()));
+            fmt::format("cannot write to the data folder {}: {}; name another with --data-dir",
+                        folder.string(), std::generic_category().message(errno)));
     close(file);
+    std::error_code ignored;
     fs::remove(probe, ignored);
 }
 
@@ -64,6 +78,7 @@ void Play(Options options)
     options.paths.content = FindContent();
     if (options.paths.data.empty())
         options.paths.data = DesktopHost::DefaultDataFolder();
+    const FolderLock lock = RequireOwnFolder(options.paths.data);
     RequireWritable(options.paths.data);
 
     DesktopHost host(options.paths, *size, options.fullscreen);

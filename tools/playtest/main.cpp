@@ -1,6 +1,7 @@
 #include "foundation/record/SaveReadInfo.h"
 #include "platform/app/Settings.h"
 #include "platform/host/QuitSignals.h"
+#include "platform/storage/FolderLock.h"
 #include "playtest/Commands.h"
 #include "playtest/Records.h"
 
@@ -81,10 +82,11 @@ int Run(int argc, char** argv)
         !Settings::ReadFile(options.paths.settings, settingsError))
         return Fail(fmt::format("cannot use the settings in {}: {}",
                                 options.paths.settings.string(), settingsError));
-    std::error_code error;
-    std::filesystem::create_directories(options.paths.data, error);
-    if (error)
-        return Fail(fmt::format("cannot use {}: {}", options.paths.data.string(), error.message()));
+    // Before anything is written there, so that a second copy on the folder leaves it as it was.
+    std::string folderProblem;
+    const FolderLock lock = FolderLock::Take(options.paths.data, folderProblem);
+    if (!lock.IsHeld())
+        return Fail(folderProblem);
 
     // Signals end the run as `quit` does, in the midst of any command.
     QuitSignals::Catch();

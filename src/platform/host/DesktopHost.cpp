@@ -7,7 +7,11 @@
 #include "platform/net/HttpClient.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <random>
 #include <thread>
 #include <utility>
@@ -16,10 +20,38 @@ namespace dewdrop {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::chrono::nanoseconds kFrameTime{1'000'000'000 / 60};
 /// A signal is only noticed between waits.
 constexpr int kBackgroundWaitMs = 200;
+/// When the system does not say how much an entry of the passwd file may take.
+constexpr std::size_t kPasswdBufferBytes = 1024;
 constexpr Fingers::Contact kMouse{SDL_MOUSE_TOUCHID, 0};
+constexpr std::string_view kAppFolder = "dewdrop";
+
+/// The base directory rules count an empty or relative path as unset.
+std::optional<fs::path> AbsoluteFolderIn(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    if (!value || value[0] != '/')
+        return std::nullopt;
+    return fs::path(value);
+}
+
+std::optional<fs::path> PasswdHome()
+{
+    const long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : kPasswdBufferBytes);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (error != 0 || !found || !found->pw_dir || found->pw_dir[0] != '/')
+        return std::nullopt;
+    return fs::path(found->pw_dir);
+}
 
 } // namespace
 
@@ -39,9 +71,16 @@ DesktopHost::~DesktopHost() = default;
 
 std::filesystem::path DesktopHost::DefaultDataFolder()
 {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "dewdrop"),
-                                                            &SDL_free);
-    return folder ? folder.get() : "";
+    if (const std::optional<fs::path> data = AbsoluteFolderIn("XDG_DATA_HOME"))
+        return *data / kAppFolder;
+    std::optional<fs::path> home = AbsoluteFolderIn("HOME");
+    if (!home)
+        home = PasswdHome();
+    if (!home)
+        throw std::runtime_error(
+            "neither XDG_DATA_HOME nor HOME names a folder, and the user has no home in the "
+            "passwd file; name a data folder with --data-dir");
+    return *home / ".local/share" / kAppFolder;
 }
 
 float DesktopHost::AwaitFrame()

@@ -21,7 +21,10 @@ public:
     DesktopHost(HostPaths paths, IVec2 windowSize, bool fullscreen);
     ~DesktopHost() override;
 
-    /// The system's folder for this player's data; empty when it cannot be made.
+    /// This player's data folder, as the XDG base directory rules place it: in `$XDG_DATA_HOME`
+    /// when that is an absolute path, else in `.local/share` of the home folder, which is `$HOME`
+    /// when that is an absolute path, else the home of the user's passwd entry. Throws when there
+    /// is no home to be found. The folder is not made here.
     static std::filesystem::path DefaultDataFolder();
 
     float AwaitFrame() override;

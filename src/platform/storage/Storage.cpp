@@ -56,8 +56,9 @@ bool StaysInside(const fs::path& relative)
                                 [](const fs::path& name) { return name == "." || name == ".."; });
 }
 
-/// The folder that holds `path`, each folder on the way opened without following a link, and made
-/// when `make` and it is missing.
+/// The folder that holds `path`, each folder on the way made when `make` and it is missing. A link
+/// in place of a folder is followed, as reading follows it, since one may be set up to keep the
+/// saves elsewhere; only the names of files are never followed.
 OwnedDescriptor OpenFolderOf(std::string_view path, bool make, std::string& why)
 {
     const fs::path relative(path);
@@ -77,14 +78,9 @@ OwnedDescriptor OpenFolderOf(std::string_view path, bool make, std::string& why)
         if (make)
             mkdirat(folder.Get(), name.c_str(), kFolderMode); // what stands there is opened next
         OwnedDescriptor inner(
-            openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat about{};
-        if (const int error = errno; !inner) {
-            const bool isLink =
-                fstatat(folder.Get(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
-                S_ISLNK(about.st_mode);
-            why = isLink ? fmt::format("{} is a symbolic link", name.string()) : Why(error);
-        }
+            openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!inner)
+            why = Why(errno);
         folder = std::move(inner);
     }
     if (!folder && why.empty())

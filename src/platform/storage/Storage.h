@@ -41,9 +41,10 @@ Reading TryRead(std::string_view path, std::size_t mostBytes = kAnySize);
 std::optional<std::string> Read(std::string_view path, std::size_t mostBytes = kAnySize);
 
 /// Makes the folders on the way. Failing or killed at any point, it leaves either the old file or
-/// the new one. It never writes through a symbolic link, nor outside the data folder: whatever
-/// stands at the name of its draft is cleared first, and a link in place of a folder on the way is
-/// a failure.
+/// the new one. It never writes through a link at the name of a file, nor outside the data folder
+/// and the folders that it links to: whatever stands at the name of its draft is cleared first,
+/// and the file replaces whatever stands at its name. A link in place of a folder is followed, as
+/// reading follows it.
 Problem TryWrite(std::string_view path, std::string_view bytes);
 bool Write(std::string_view path, std::string_view bytes);
 

@@ -158,15 +158,34 @@ TEST_F(StorageTest, WriteReplacesWhatStandsAtItsDraftAndNeverFollowsALink)
     }
 }
 
+TEST_F(StorageTest, LinkedFolderIsReadAndWrittenThroughButALinkedFileIsReplaced)
+{
+    // As a parent may keep the saves elsewhere: the data folder and `prefs` are both links.
+    const fs::path saves = folder / "saves", prefs = folder / "kept prefs";
+    fs::create_directories(saves);
+    fs::create_directories(prefs);
+    options.paths.data = folder / "linked data";
+    fs::create_directory_symlink(saves, options.paths.data);
+    fs::create_directory_symlink(prefs, saves / "prefs");
+    Restart();
+    const fs::path theirs = folder / "someone else's";
+    std::ofstream(theirs) << "theirs";
+    fs::create_symlink(theirs, prefs / "data.backup");
+
+    EXPECT_THAT(Preferences::Set("data", "saved"), IsEmpty());
+    EXPECT_EQ(Preferences::Get("data"), "saved");
+    EXPECT_EQ(Contents(prefs / "data"), "saved");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(prefs / "data.backup")));
+    EXPECT_EQ(Contents(theirs), "theirs");
+    EXPECT_THAT(Preferences::SetAside("data").path, Optional(std::string("prefs/data.damaged-1")));
+    EXPECT_EQ(Contents(prefs / "data.damaged-1"), "saved");
+}
+
 TEST_F(StorageTest, WriteStaysInsideTheDataFolder)
 {
-    const fs::path outside = folder / "outside";
-    fs::create_directories(outside);
-    fs::create_symlink(outside, InData("promos"));
-
-    EXPECT_THAT(Storage::TryWrite("promos/data.dat", "x"), HasSubstr("promos is a symbolic link"));
     EXPECT_THAT(Storage::TryWrite("../escaped", "x"), HasSubstr("leads out of the data folder"));
-    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_THAT(Storage::TryWrite("prefs/../../escaped", "x"),
+                HasSubstr("leads out of the data folder"));
     EXPECT_FALSE(fs::exists(options.paths.data.parent_path() / "escaped"));
 }
 
