@@ -1,5 +1,6 @@
 #include "foundation/panels/GameUI.h"
 #include "journeys/Journey.h"
+#include "platform/storage/Storage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/coins/UI_WheelCoinPanel.h"
@@ -9,6 +10,7 @@ namespace dewdrop {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 using CoinRewardsJourney = Journey;
@@ -50,6 +52,30 @@ TEST_F(CoinRewardsJourney, WheelPaysThePrizeUnderThePointerAndMarksOneSpinADay)
     player->GetHost().MoveClock(std::chrono::hours(24));
     spin("free");
     EXPECT_THAT(SavedRecord().getWheelCoinDays, SizeIs(2));
+}
+
+TEST_F(CoinRewardsJourney, CountsAtTheirCapStayThereAndTheNextStartFindsTheSaveWhole)
+{
+    MyDataInfo record = Records::TutorialDone();
+    record.coinNum = MyDataInfo::kLargestCount;
+    record.openGameTimes = MyDataInfo::kLargestCount;
+    record.GetInRoom = MyDataInfo::kLargestCount;
+    Play(record);
+    TapAndSettle("wheelCoinBtn");
+    Tap("doRotateBtn");
+    Await("rewardSeedPanel");
+    Wait(1.2f);
+    Tap("continueRewardBtn");
+    EXPECT_EQ(SavedRecord().coinNum, MyDataInfo::kLargestCount);
+    player->Background();
+
+    Restart();
+    const MyDataInfo& read = SavedRecord();
+    EXPECT_EQ(read.coinNum, MyDataInfo::kLargestCount);
+    EXPECT_EQ(read.openGameTimes, MyDataInfo::kLargestCount);
+    EXPECT_EQ(read.GetInRoom, MyDataInfo::kLargestCount);
+    EXPECT_THAT(Take(Happening::Error), IsEmpty());
+    EXPECT_FALSE(Storage::Exists("prefs/data.damaged-1"));
 }
 
 TEST_F(CoinRewardsJourney, DrawWinsTheLowestSlotThatReachesIt)

@@ -51,14 +51,14 @@ void CT_CoinPanel::UpdateCoin()
 
 void CT_CoinPanel::CollectACoin()
 {
-    ++SavedRecord().coinNum;
+    MyDataInfo::Add(SavedRecord().coinNum);
     MyEvent::Instance().onUpdateCoin();
 }
 
 void CT_CoinPanel::GetCoinEff(int getCoinNum, std::optional<Vec3> creatPos, CallBack<> onAnimFin)
 {
     AudioManager::Instance().PlaySound(SoundType::coinBuy);
-    SavedRecord().coinNum += getCoinNum;
+    MyDataInfo::Add(SavedRecord().coinNum, getCoinNum);
 
     const Ref<Canvas> canvas = GetInParent<Canvas>();
     const Vec2 middle = (canvas ? canvas->object() : object()).Position();

@@ -8,9 +8,6 @@ namespace {
 
 using enum FurnBaseNameType;
 
-/// Far beyond any real play, and far enough below overflow to go on counting.
-constexpr int kLargestCount = 1'000'000'000;
-
 struct Count {
     std::string_view name;
     int MyDataInfo::* member;
@@ -20,7 +17,7 @@ struct Count {
 constexpr std::array kCounts{
     Count{"GetInRoom", &MyDataInfo::GetInRoom, 0},
     Count{"jumpGamePlayTimes", &MyDataInfo::jumpGamePlayTimes, 0},
-    Count{"coinNum", &MyDataInfo::coinNum, -kLargestCount},
+    Count{"coinNum", &MyDataInfo::coinNum, -MyDataInfo::kLargestCount},
     Count{"jumpGame_maxScore", &MyDataInfo::jumpGame_maxScore, 0},
     Count{"catchThingGame_maxScore", &MyDataInfo::catchThingGame_maxScore, 0},
     Count{"searchThingGame_maxScore", &MyDataInfo::searchThingGame_maxScore, 0},
@@ -64,7 +61,7 @@ void MendCounts(MyDataInfo& record, Reader& reader)
 {
     for (const Count& count : kCounts) {
         int& value = record.*count.member;
-        if (const int kept = Clamp(value, count.least, kLargestCount); kept != value) {
+        if (const int kept = MyDataInfo::Bounded(value, count.least); kept != value) {
             Note(reader, count.name, fmt::format("{} is out of range", value));
             value = kept;
         }
@@ -75,7 +72,7 @@ void MendCounts(MyDataInfo& record, Reader& reader)
         record.foodCount.erase(FairyFoodType::none);
     }
     for (auto& [food, count] : record.foodCount) {
-        if (const int kept = Clamp(count, -kLargestCount, kLargestCount); kept != count) {
+        if (const int kept = MyDataInfo::Bounded(count); kept != count) {
             Note(reader, "foodCount", fmt::format("{} is out of range", count));
             count = kept;
         }

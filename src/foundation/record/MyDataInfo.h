@@ -4,6 +4,10 @@
 #include "foundation/record/PlantData.h"
 #include "foundation/record/RecordDetails.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
 namespace dewdrop {
 
 /// The saved record: all of the player's progress. Everyone changes it in place.
@@ -15,6 +19,22 @@ struct MyDataInfo {
     static constexpr std::size_t kReviewFlagCount = 2;
     /// A room drops no more litter than this.
     static constexpr std::size_t kMostLitterPerRoom = 20;
+    /// No count in the record goes beyond this either way: far beyond any real play, and far
+    /// enough below overflow to go on counting. Reading takes a count beyond it for damage, so
+    /// play never raises one past it.
+    static constexpr int kLargestCount = 1'000'000'000;
+
+    /// The count brought within the record's bounds, `least` to `kLargestCount`.
+    static constexpr int Bounded(std::int64_t count, int least = -kLargestCount)
+    {
+        return static_cast<int>(std::clamp<std::int64_t>(count, least, kLargestCount));
+    }
+    /// Adds to a count of the record, which stays within its bounds: a count at its cap stays
+    /// there. Gives the new count.
+    static int Add(int& count, int amount = 1)
+    {
+        return count = Bounded(std::int64_t{count} + amount);
+    }
 
     /// What a new player starts with.
     static MyDataInfo FirstRun();

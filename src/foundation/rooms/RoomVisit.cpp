@@ -58,7 +58,7 @@ void AskForReviewOnce(ReviewFlag flag)
 void CountFairyRoomVisit()
 {
     MyDataInfo& record = SavedRecord();
-    if (++record.GetInRoom > 1)
+    if (MyDataInfo::Add(record.GetInRoom) > 1)
         AskForReviewOnce(kAfterSecondVisit);
     if (record.openGameTimes > 1)
         AskForReviewOnce(kAfterSecondLaunch);

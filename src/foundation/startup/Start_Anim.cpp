@@ -45,7 +45,7 @@ void Start_Anim::Begin()
 Routine Start_Anim::StartUp()
 {
     QuenvaleAnim::Instance()->onAnimFin.Add(this, &Start_Anim::QuenAnimPlayFin);
-    ++SavedRecord().openGameTimes;
+    MyDataInfo::Add(SavedRecord().openGameTimes);
 
     QuenUser::ShowPrivacyAtFirst({this, [this] { privacyAgreed = true; }});
     co_await Until([this] { return privacyAgreed; });

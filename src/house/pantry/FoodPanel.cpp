@@ -122,7 +122,7 @@ void FoodPanel::OnFoodArrived(Ref<Fp_Food> food)
         // A harvested fruit is not the pool's, which would never clear it away.
         food->object().Destroy();
     } else {
-        ++SavedRecord().foodCount[food->foodType];
+        MyDataInfo::Add(SavedRecord().foodCount[food->foodType]);
         food->SetActive(false);
         food->SetCanDrag(true);
     }
@@ -132,7 +132,7 @@ void FoodPanel::OnFoodArrived(Ref<Fp_Food> food)
 void FoodPanel::StockInAdvance(Ref<Fp_Food> food)
 {
     food->SetCanDrag(false);
-    ++SavedRecord().foodCount[food->foodType];
+    MyDataInfo::Add(SavedRecord().foodCount[food->foodType]);
     std::erase(stockedInAdvance, nullptr);
     stockedInAdvance.push_back(food);
 }

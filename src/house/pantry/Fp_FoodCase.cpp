@@ -82,7 +82,7 @@ void Fp_FoodCase::OnTouchDrag()
     touches.AddTouchItem_Down(std::exchange(tarFoodGo, nullptr), FingerID);
     touches.RemoveTouchItem_Up(this);
     panel->CancelScroll();
-    --SavedRecord().foodCount[foodType];
+    MyDataInfo::Add(SavedRecord().foodCount[foodType], -1);
     UpdateData();
 }
 

@@ -23,7 +23,7 @@ void Ju_CoinPanel::UpdateCoin()
 void Ju_CoinPanel::CollectACoin()
 {
     ++getCoinNum;
-    ++SavedRecord().coinNum;
+    MyDataInfo::Add(SavedRecord().coinNum);
     UpdateCoin();
 }
 

@@ -55,7 +55,7 @@ void JumpGameCtrl::Prepare()
     scoreText = FindChild<Text>(this, "scoreText");
     UpdateProgress();
     UpdateScore();
-    ++SavedRecord().jumpGamePlayTimes;
+    MyDataInfo::Add(SavedRecord().jumpGamePlayTimes);
 }
 
 void JumpGameCtrl::Begin()

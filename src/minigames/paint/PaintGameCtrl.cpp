@@ -137,11 +137,11 @@ void PaintGameCtrl::HangPicture()
     if (!SaveTex(*paintImg->drawingTexture, index))
         return;
 
-    if (++record.paintGameWinTimes <= kReportedPaintings)
+    if (MyDataInfo::Add(record.paintGameWinTimes) <= kReportedPaintings)
         MyFlurry::LogEvent(fmt::format(kPaintedEvent, record.paintGameWinTimes));
     AudioManager::Instance().PlaySound(SoundType::paintFinished);
     FairyRoom::justPaintIndex() = index;
-    ++record.nowPaintFrameCount;
+    MyDataInfo::Add(record.nowPaintFrameCount);
     record.nowPaintIndex = index + 1;
     SaveReadInfo::Instance().CreateJson();
 }

@@ -53,12 +53,13 @@ void ScoredMiniGame::PickUpCoin(Vec3 from)
 void ScoredMiniGame::KeepBestScore() const
 {
     int& best = SavedRecord().*identity.maxScore;
-    best = std::max(best, GetNowScore());
+    best = std::max(best, MyDataInfo::Bounded(GetNowScore()));
 }
 
 void ScoredMiniGame::CelebrateWin() const
 {
-    if (const int wins = ++(SavedRecord().*identity.winTimes); wins <= kMostReportedWins)
+    if (const int wins = MyDataInfo::Add(SavedRecord().*identity.winTimes);
+        wins <= kMostReportedWins)
         Report(fmt::format(kWonSoManyTimes, wins));
     AudioManager::Instance().PlaySound(SoundType::winPanel);
 }

@@ -50,7 +50,7 @@ void DU_LockPanel::UpdateCoin()
 void DU_LockPanel::CoinBtnClick()
 {
     MyDataInfo& record = SavedRecord();
-    const int openings = ++record.dressUp_coinUnlockTimes;
+    const int openings = MyDataInfo::Add(record.dressUp_coinUnlockTimes);
     if (std::ranges::count(kReportedOpenings, openings) > 0)
         MyFlurry::LogEvent(fmt::format(DressUpEvents::kLocksOpened, openings));
 
