@@ -157,7 +157,8 @@ std::string SaveReadInfo::KeepDamagedCopies(bool record, bool backup)
     for (const Storage::Kept& kept :
          {record ? Preferences::SetAside(kKey) : Storage::Kept(),
           backup ? Preferences::SetAsideBackup(kKey) : Storage::Kept()}) {
-        if (kept.path)
+        // A copy like one already kept is not kept twice.
+        if (kept.path && std::ranges::find(places, *kept.path) == places.end())
             places.push_back(*kept.path);
         else if (!kept.problem.empty())
             problem = kept.problem;

@@ -5,13 +5,17 @@
 #include "platform/core/OwnedDescriptor.h"
 #include "platform/core/RegularFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
+#include <limits>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -23,8 +27,10 @@ namespace fs = std::filesystem;
 /// Less the umask, as for any program's new files.
 constexpr mode_t kFolderMode = 0777, kFileMode = 0666;
 constexpr std::string_view kDraftSuffix = ".new";
-/// Far more damaged copies than years of bad luck make; beyond it something keeps making them.
-constexpr int kMostKeptCopies = 10'000;
+/// The newest damaged copies of a file that are kept. Older ones make way, so that something that
+/// keeps damaging a file cannot fill the disk.
+constexpr std::size_t kMostKeptCopies = 5;
+constexpr std::string_view kKeptInfix = ".damaged-";
 
 fs::path Resolve(std::string_view path)
 {
@@ -118,6 +124,98 @@ std::string WriteDraft(int folder, const std::string& draft, std::string_view by
     return fsync(file.Get()) == 0 ? std::string() : Why(errno);
 }
 
+/// The damaged copies kept in one folder.
+struct KeptCopies {
+    /// The numbers of one file's own, oldest first.
+    std::vector<int> own;
+    /// The names of every copy there, of that file and of those beside it.
+    std::vector<std::string> all;
+};
+
+/// The number of a copy of `name` kept as `entry`, if it is one.
+std::optional<int> KeptNumber(std::string_view entry, std::string_view name)
+{
+    if (!entry.starts_with(name) || !entry.substr(name.size()).starts_with(kKeptInfix))
+        return std::nullopt;
+    const std::string_view digits = entry.substr(name.size() + kKeptInfix.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    // Only the names that this program gives.
+    if (error != std::errc() || end != digits.data() + digits.size() || number < 1 ||
+        digits != std::to_string(number))
+        return std::nullopt;
+    return number;
+}
+
+KeptCopies FindKeptCopies(int folder, std::string_view name)
+{
+    KeptCopies kept;
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed < 0 ? nullptr : fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0)
+            close(listed);
+        return kept;
+    }
+    while (const dirent* entry = readdir(entries)) {
+        const std::string_view found = entry->d_name;
+        if (const auto number = KeptNumber(found, name))
+            kept.own.push_back(*number);
+        const auto infix = found.rfind(kKeptInfix);
+        if (infix != std::string_view::npos && infix > 0 &&
+            KeptNumber(found, found.substr(0, infix)))
+            kept.all.emplace_back(found);
+    }
+    closedir(entries);
+    std::ranges::sort(kept.own);
+    std::ranges::sort(kept.all);
+    return kept;
+}
+
+/// True when both names hold regular files of the same bytes. Neither a link nor a pipe is opened
+/// for more than a look at what it is.
+bool HoldSameBytes(int folder, const std::string& one, const std::string& other)
+{
+    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const OwnedDescriptor first(openat(folder, one.c_str(), kFlags));
+    const OwnedDescriptor second(openat(folder, other.c_str(), kFlags));
+    struct stat aboutFirst{}, aboutSecond{};
+    if (!first || !second || fstat(first.Get(), &aboutFirst) != 0 ||
+        fstat(second.Get(), &aboutSecond) != 0 || !S_ISREG(aboutFirst.st_mode) ||
+        !S_ISREG(aboutSecond.st_mode) || aboutFirst.st_size != aboutSecond.st_size)
+        return false;
+    if (aboutFirst.st_dev == aboutSecond.st_dev && aboutFirst.st_ino == aboutSecond.st_ino)
+        return true;
+
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::vector<char> left(kChunk), right(kChunk);
+    for (off_t done = 0; done < aboutFirst.st_size;) {
+        const ssize_t got = pread(first.Get(), left.data(), kChunk, done);
+        if (got <= 0 ||
+            pread(second.Get(), right.data(), static_cast<std::size_t>(got), done) != got ||
+            !std::equal(left.begin(), left.begin() + got, right.begin()))
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+/// Removes all but the newest `keeping` of a file's kept copies. One that stays costs only room.
+void ForgetOldCopies(int folder, const fs::path& within, std::string_view name,
+                     std::span<const int> numbers, std::size_t keeping)
+{
+    const std::size_t old = numbers.size() - std::min(numbers.size(), keeping);
+    for (const int number : numbers.first(old)) {
+        const std::string aside = fmt::format("{}{}{}", name, kKeptInfix, number);
+        if (unlinkat(folder, aside.c_str(), 0) != 0 && (errno == EISDIR || errno == EPERM)) {
+            std::error_code ignored;
+            fs::remove_all(Resolve((within / aside).string()), ignored);
+        }
+    }
+    if (old > 0)
+        fsync(folder);
+}
+
 } // namespace
 
 bool Exists(std::string_view path)
@@ -203,27 +301,35 @@ Kept TrySetAside(std::string_view path)
     if (!folder)
         return {.problem = Failure("set aside", Resolve(path), why)};
 
+    const fs::path within = fs::path(path).parent_path();
     const std::string name = fs::path(path).filename().string();
-    for (int number = 1; number <= kMostKeptCopies; ++number) {
-        const std::string aside = fmt::format("{}.damaged-{}", name, number);
-        // A second name leaves the file in place until a save replaces it. A link is kept as a
-        // link; a folder cannot have a second name, and moves.
-        bool kept = linkat(folder.Get(), name.c_str(), folder.Get(), aside.c_str(), 0) == 0;
-        if (!kept && errno == EEXIST)
-            continue;
-        if (!kept && errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK)
-            return {.problem = Failure("set aside", Resolve(path), Why(errno))};
-        if (!kept) {
-            struct stat taken{};
-            if (fstatat(folder.Get(), aside.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
-                continue;
-            if (renameat(folder.Get(), name.c_str(), folder.Get(), aside.c_str()) != 0)
-                return {.problem = Failure("set aside", Resolve(path), Why(errno))};
+    const KeptCopies kept = FindKeptCopies(folder.Get(), name);
+    const auto keptAs = [&within](std::string_view aside) { return (within / aside).string(); };
+    for (const std::string& copy : kept.all) {
+        if (HoldSameBytes(folder.Get(), name, copy)) {
+            ForgetOldCopies(folder.Get(), within, name, kept.own, kMostKeptCopies);
+            return {.path = keptAs(copy)};
         }
-        fsync(folder.Get());
-        return {.path = fmt::format("{}.damaged-{}", path, number)};
     }
-    return {.problem = Failure("set aside", Resolve(path), "too many damaged copies are kept")};
+    if (!kept.own.empty() && kept.own.back() == std::numeric_limits<int>::max())
+        return {.problem = Failure("set aside", Resolve(path), "too many damaged copies are kept")};
+
+    const int number = kept.own.empty() ? 1 : kept.own.back() + 1;
+    const std::string aside = fmt::format("{}{}{}", name, kKeptInfix, number);
+    // A second name leaves the file in place until a save replaces it. A link is kept as a link; a
+    // folder cannot have a second name, and moves.
+    if (linkat(folder.Get(), name.c_str(), folder.Get(), aside.c_str(), 0) != 0) {
+        if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK)
+            return {.problem = Failure("set aside", Resolve(path), Why(errno))};
+        struct stat taken{};
+        if (fstatat(folder.Get(), aside.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+            return {.problem = Failure("set aside", Resolve(path), Why(EEXIST))};
+        if (renameat(folder.Get(), name.c_str(), folder.Get(), aside.c_str()) != 0)
+            return {.problem = Failure("set aside", Resolve(path), Why(errno))};
+    }
+    fsync(folder.Get());
+    ForgetOldCopies(folder.Get(), within, name, kept.own, kMostKeptCopies - 1);
+    return {.path = keptAs(aside)};
 }
 
 std::optional<std::string> SetAside(std::string_view path)

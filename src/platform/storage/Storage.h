@@ -56,9 +56,11 @@ struct Kept {
     std::optional<std::string> path;
     Problem problem;
 };
-/// Keeps a damaged file, or whatever stands at its name, under a name that nothing has yet, where
-/// no write reaches it. A file stays at its own name too until something is written there, so that
-/// a failing or killed save still finds it.
+/// Keeps a damaged file, or whatever stands at its name, as "<path>.damaged-N", numbered after the
+/// newest copy of it, where no write reaches it. A file stays at its own name too until something
+/// is written there, so that a failing or killed save still finds it. A file of the same bytes as
+/// a copy already kept in its folder is not kept again, and that copy's path is given. Only the
+/// five newest copies of each file are kept; older ones are removed.
 Kept TrySetAside(std::string_view path);
 /// Gives the path that the file is kept at.
 std::optional<std::string> SetAside(std::string_view path);

@@ -22,6 +22,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 using enum FairyType;
 using enum SceneNameType;
 
@@ -320,6 +321,35 @@ TEST_F(SaveReadInfoTest, ADamagedBackupIsKeptBeforeItIsReplacedAndSaidForWhatItI
         EXPECT_TRUE(IsWhole(Stored()));
         EXPECT_EQ(StoredBackup(), Stored());
     }
+}
+
+TEST_F(SaveReadInfoTest, DamagedCopiesAreKeptOnceAndOnlyTheNewestFiveOfEach)
+{
+    const auto start = [&](const std::string& record, const std::string& backup) {
+        Restart();
+        fs::create_directories(Prefs());
+        std::ofstream(Prefs() / "data") << record;
+        std::ofstream(Prefs() / "data.backup") << backup;
+        SavedRecord();
+        return Take(Happening::Error);
+    };
+    // The same damage in both, as a save that its reader refuses would leave.
+    const std::string same = R"({"coinNum":1000000001})";
+    EXPECT_THAT(start(same, same),
+                ElementsAre(HasSubstr("The damaged copy is kept as prefs/data.damaged-1.")));
+    // Seven kinds of damage, then three of them again.
+    for (const int coins : {0, 1, 2, 3, 4, 5, 6, 6, 5, 4})
+        start(fmt::format(R"({{"coinNum":{}}})", coins), "scribble");
+
+    std::vector<std::string> kept;
+    for (const auto& file : fs::directory_iterator(Prefs())) {
+        if (file.path().filename().string().find(".damaged-") != std::string::npos)
+            kept.push_back(Storage::Read("prefs/" + file.path().filename().string()).value_or(""));
+    }
+    EXPECT_THAT(kept,
+                UnorderedElementsAre(R"({"coinNum":2})", R"({"coinNum":3})", R"({"coinNum":4})",
+                                     R"({"coinNum":5})", R"({"coinNum":6})", "scribble"));
+    EXPECT_TRUE(IsWhole(Stored()));
 }
 
 TEST_F(SaveReadInfoTest, CopiesOutOfReachAreNotTakenForANewGameNorOverwritten)

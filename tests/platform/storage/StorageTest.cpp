@@ -208,6 +208,42 @@ TEST_F(StorageTest, DamagedTextsAreAllKeptAndTheLastSaveSurvivesThem)
     EXPECT_EQ(Preferences::GetBackup("data"), "last");
 }
 
+TEST_F(StorageTest, OnlyTheFiveNewestDamagedCopiesOfAFileStayAndNoneIsKeptTwice)
+{
+    const auto keptNames = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(InData("prefs")))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        std::erase(names, "data");
+        return names;
+    };
+    // As an older game left them: one copy a start, a folder among them.
+    for (int number = 1; number <= 8; ++number) {
+        if (number != 2)
+            Storage::Write(fmt::format("prefs/data.damaged-{}", number), std::to_string(number));
+    }
+    fs::create_directories(InData("prefs/data.damaged-2/inner"));
+    Storage::Write("prefs/data.backup.damaged-1", "backup");
+
+    Storage::Write("prefs/data", "7");
+    EXPECT_THAT(Preferences::SetAside("data").path, Optional(std::string("prefs/data.damaged-7")));
+    Storage::Write("prefs/data", "backup");
+    EXPECT_THAT(Preferences::SetAside("data").path,
+                Optional(std::string("prefs/data.backup.damaged-1")));
+    EXPECT_THAT(keptNames(),
+                ElementsAre("data.backup.damaged-1", "data.damaged-4", "data.damaged-5",
+                            "data.damaged-6", "data.damaged-7", "data.damaged-8"));
+
+    Storage::Write("prefs/data", "torn");
+    EXPECT_THAT(Preferences::SetAside("data").path, Optional(std::string("prefs/data.damaged-9")));
+    EXPECT_THAT(keptNames(),
+                ElementsAre("data.backup.damaged-1", "data.damaged-5", "data.damaged-6",
+                            "data.damaged-7", "data.damaged-8", "data.damaged-9"));
+    EXPECT_EQ(Storage::Read("prefs/data.damaged-9"), "torn");
+    EXPECT_EQ(Preferences::Get("data"), "torn");
+}
+
 TEST_F(StorageTest, WhatCannotHaveASecondNameIsMovedAside)
 {
     fs::create_directories(InData("prefs/data/inner"));
