@@ -276,6 +276,20 @@ void NoteMissingMembers(const Json& stored, const Json& written, Reader& reader)
     }
 }
 
+/// Whether the stored member reads without a problem. It is read alone, since whether a member is
+/// whole never depends on the others; so its own problems come first, within those noted.
+bool IsWholeMember(const Json& stored, std::string_view name)
+{
+    constexpr std::string_view kAlone = "alone";
+    Reader reader{std::string(kAlone)};
+    MyDataInfo::FromJson(Json(Json::Members{}).Set(name, stored[name]), reader);
+    const std::string place = fmt::format("{} > {}", kAlone, name);
+    return std::ranges::none_of(reader.Problems(), [&place](std::string_view problem) {
+        return problem.starts_with(place) && (problem.substr(place.size()).starts_with(":") ||
+                                              problem.substr(place.size()).starts_with(" >"));
+    });
+}
+
 } // namespace
 
 MyDataInfo MyDataInfo::FirstRun()
@@ -320,6 +334,21 @@ MyDataInfo MyDataInfo::FromJson(const Json& json, Reader& reader)
     MendTutorial(record, json["finNoobGuide"], reader);
     NoteMissingMembers(json, record.ToJson(), reader);
     return record;
+}
+
+MyDataInfo MyDataInfo::FromCopies(std::span<const Json* const> texts, Reader& reader)
+{
+    const Json members = MyDataInfo().ToJson();
+    Json gathered(Json::Members{});
+    for (const auto& [name, unused] : members.Entries()) {
+        const auto holding = [&name](const Json* text) { return text->Has(name); };
+        const auto whole = std::ranges::find_if(
+            texts, [&](const Json* text) { return holding(text) && IsWholeMember(*text, name); });
+        const auto some = whole != texts.end() ? whole : std::ranges::find_if(texts, holding);
+        if (some != texts.end())
+            gathered.Set(name, (**some)[name]);
+    }
+    return FromJson(gathered, reader);
 }
 
 Json MyDataInfo::ToJson() const

@@ -43,6 +43,10 @@ struct MyDataInfo {
     /// the game cannot use or never stores, which has been left out or mended. Takes time in
     /// proportion to the text's length.
     static MyDataInfo FromJson(const Json& json, Reader& reader);
+    /// Reads several stored records as one, member by member: each member from the first that
+    /// holds it whole, otherwise what can be read of it from the first that has it at all, and
+    /// otherwise as `FromJson` makes up for a missing member. Each text is a JSON object.
+    static MyDataInfo FromCopies(std::span<const Json* const> texts, Reader& reader);
     Json ToJson() const;
 
     /// Null when neither that fairy nor its egg is owned.

@@ -19,8 +19,9 @@ struct StoredCopy {
     enum class State { missing, outOfReach, damaged, notWhole, whole };
 
     State state = State::missing;
-    /// What can be read of it.
+    /// What can be read of it, and the JSON object that it was read from.
     std::optional<MyDataInfo> record;
+    std::optional<Json> json;
     /// To follow "The saved record" or "its backup".
     std::string finding = "is missing";
 
@@ -36,25 +37,26 @@ StoredCopy Judge(std::string_view place, const Storage::Reading& reading)
     if (!reading.bytes)
         return {reading.isOutOfReach ? outOfReach : damaged,
                 {},
+                {},
                 fmt::format("cannot be read ({})", reading.problem)};
     std::string error;
-    const auto json = Json::Parse(*reading.bytes, &error);
+    auto json = Json::Parse(*reading.bytes, &error);
     if (!json) {
         // What was last read may be any bytes at all.
         error.resize(std::min(error.find(kParserEcho), error.size()));
-        return {damaged, {}, fmt::format("is not JSON ({})", error)};
+        return {damaged, {}, {}, fmt::format("is not JSON ({})", error)};
     }
     if (!json->IsObject())
-        return {damaged, {}, "is not a JSON object"};
+        return {damaged, {}, {}, "is not a JSON object"};
 
     Reader reader{std::string(place)};
     MyDataInfo record = MyDataInfo::FromJson(*json, reader);
     const std::vector<std::string>& problems = reader.Problems();
     if (problems.empty())
-        return {whole, std::move(record), "is whole"};
+        return {whole, std::move(record), {}, "is whole"};
     const std::size_t count = reader.ProblemCount();
     const std::string more = count > 1 ? fmt::format(", and {} more", count - 1) : "";
-    return {notWhole, std::move(record),
+    return {notWhole, std::move(record), std::move(json),
             fmt::format("is not whole ({}{})", problems.front(), more)};
 }
 
@@ -125,6 +127,14 @@ void SaveReadInfo::ReadJson()
 
     const std::string both =
         fmt::format("The saved record {}, and its backup {}", stored.finding, backup.finding);
+    if (stored.json && backup.json) {
+        ReportError("{}; going on with what can be read of both, member by member, the record's "
+                    "first.{}",
+                    both, kept);
+        Reader alreadySaid;
+        const std::array texts{&*stored.json, &*backup.json};
+        return CreateJson(MyDataInfo::FromCopies(texts, alreadySaid));
+    }
     StoredCopy& best = stored.record ? stored : backup;
     if (best.record) {
         ReportError("{}; going on with what can be read of the {}.{}", both,

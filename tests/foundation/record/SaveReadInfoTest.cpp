@@ -352,6 +352,58 @@ TEST_F(SaveReadInfoTest, DamagedCopiesAreKeptOnceAndOnlyTheNewestFiveOfEach)
     EXPECT_TRUE(IsWhole(Stored()));
 }
 
+TEST_F(SaveReadInfoTest, WithoutAWholeCopyEachMemberComesFromTheFirstCopyThatHoldsItWhole)
+{
+    Json allFairies = Json::Array{};
+    for (const FairyType type : EnumValues<FairyType>()) {
+        if (type != FairyType::none)
+            allFairies.Push(WriteValue(
+                OwnedFairyDetail{.fairyType = type, .parSceneType = fairyRoom, .isGrowUp = true}));
+    }
+    const std::size_t fairyCount = allFairies.Items().size();
+    const auto played = [](std::string_view member, Json value) {
+        Json text = Played().ToJson();
+        return text.Set(member, std::move(value)).Dump();
+    };
+    const auto withFairies = [&](std::string_view member, Json value) {
+        Json text = Played().ToJson();
+        return text.Set("ownedFairys", allFairies).Set(member, std::move(value)).Dump();
+    };
+    const auto unknownPiece = *Json::Parse(R"({"fairyRoom": [{"furnBaseType": 777}]})");
+    const auto unknownFairy = *Json::Parse(R"([{"fairyType": 99}])");
+    const struct {
+        std::string_view what;
+        std::string record, backup;
+        std::size_t fairies, pieces;
+        int coins;
+    } cases[] = {
+        {"fairies damaged in the record", played("ownedFairys", unknownFairy),
+         withFairies("coinNum", "many"), fairyCount, kPlayedPieces, 4321},
+        {"furniture damaged in the record", played("unlockFurnDic", unknownPiece),
+         played("finNoobGuide", "lost"), 2, kPlayedPieces, 4321},
+        {"coins whole only in the backup", withFairies("coinNum", "many"),
+         played("ownedFairys", unknownFairy), fairyCount, kPlayedPieces, 4321},
+        // What neither holds whole is what can be read of it, the record's first.
+        {"fairies damaged in both",
+         played("ownedFairys", *Json::Parse(R"([{"fairyType": 1, "isGrowUp": true,
+             "parSceneType": 3}, {"fairyType": 99}])")),
+         withFairies("ownedFairys", unknownFairy), 1, kPlayedPieces, 4321},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Store(each.record, each.backup);
+
+        MyDataInfo& record = SavedRecord();
+        EXPECT_THAT(record.ownedFairys, SizeIs(each.fairies));
+        EXPECT_THAT(record.unlockFurnDic[fairyRoom], SizeIs(each.pieces));
+        EXPECT_EQ(record.coinNum, each.coins);
+        EXPECT_THAT(record.finNoobGuide, SizeIs(EnumValues<NoobGuideEnum>().size()));
+        EXPECT_THAT(Take(Happening::Error),
+                    ElementsAre(HasSubstr("going on with what can be read of both")));
+        EXPECT_TRUE(IsWhole(Stored()));
+    }
+}
+
 TEST_F(SaveReadInfoTest, CopiesOutOfReachAreNotTakenForANewGameNorOverwritten)
 {
     const std::string whole = Played().ToJson().Dump();
