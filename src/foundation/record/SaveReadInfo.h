@@ -12,8 +12,9 @@ namespace dewdrop {
 /// goes to the background, or the app ends.
 ///
 /// A stored record that is not whole gives way to a whole backup. Only when neither copy is whole
-/// does the game go on with what can be read of one, and only when neither can be read at all does
-/// it start anew. Each damaged copy is kept under a name of its own before the first save; and
+/// does the game go on with what can be read of them, each member from the first copy that holds
+/// it whole, and only when neither can be read at all does it start anew. Each damaged copy is
+/// kept under a name of its own before the first save; and
 /// when one cannot be kept, or a copy is out of reach while no whole one was read, nothing is saved
 /// in that run.
 class SaveReadInfo final : public SceneSingleton<SaveReadInfo> {

@@ -26,6 +26,14 @@ void Fuzz(std::string_view input)
     Require(rereader.Problems().empty(), "the game's own save is whole");
     Require(reread.ToJson().Dump() == text, "the game's own save reads back as it was");
 
+    // Gathered member by member with the game's own save, as beside a backup.
+    const std::array copies{&*stored, &*saved};
+    Reader gatherer;
+    const std::string gathered = MyDataInfo::FromCopies(copies, gatherer).ToJson().Dump();
+    Reader regatherer;
+    MyDataInfo::FromJson(Json::Parse(gathered).value_or(Json()), regatherer);
+    Require(regatherer.Problems().empty(), "what is gathered from two copies is saved whole");
+
     for (PlantData& field : record.plantDatas) {
         field.Init();
         Require(field.Progress() >= 0 && field.Progress() <= 1, "a plant's progress is a share");
