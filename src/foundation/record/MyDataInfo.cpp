@@ -276,18 +276,53 @@ void NoteMissingMembers(const Json& stored, const Json& written, Reader& reader)
     }
 }
 
+/// The member of the record in which a problem was noted, by a reader whose place is `place`; empty
+/// when it was noted outside any member.
+std::string_view MemberOf(std::string_view problem, std::string_view place)
+{
+    const std::string_view steps = " > ";
+    if (!problem.starts_with(place) || !problem.substr(place.size()).starts_with(steps))
+        return {};
+    const std::string_view inner = problem.substr(place.size() + steps.size());
+    // The game's member names are plain words.
+    return inner.substr(0, inner.find_first_of(": "));
+}
+
 /// Whether the stored member reads without a problem. It is read alone, since whether a member is
 /// whole never depends on the others; so its own problems come first, within those noted.
 bool IsWholeMember(const Json& stored, std::string_view name)
 {
-    constexpr std::string_view kAlone = "alone";
+    static constexpr std::string_view kAlone = "alone";
     Reader reader{std::string(kAlone)};
     MyDataInfo::FromJson(Json(Json::Members{}).Set(name, stored[name]), reader);
-    const std::string place = fmt::format("{} > {}", kAlone, name);
-    return std::ranges::none_of(reader.Problems(), [&place](std::string_view problem) {
-        return problem.starts_with(place) && (problem.substr(place.size()).starts_with(":") ||
-                                              problem.substr(place.size()).starts_with(" >"));
+    return std::ranges::none_of(reader.Problems(), [name](std::string_view problem) {
+        return MemberOf(problem, kAlone) == name;
     });
+}
+
+/// The members of a stored record that are not whole, of those that the record writes. One reading
+/// names them all, unless it noted too many problems to keep, or one outside any member; then each
+/// member that it did not name is read alone.
+std::vector<std::string> DamagedMembers(const Json& stored, const Json& written)
+{
+    static constexpr std::string_view kStored = "stored";
+    Reader reader{std::string(kStored)};
+    MyDataInfo::FromJson(stored, reader);
+    std::vector<std::string> damaged;
+    bool namesAll = reader.ProblemCount() == reader.Problems().size();
+    for (const std::string& problem : reader.Problems()) {
+        const std::string_view member = MemberOf(problem, kStored);
+        namesAll = namesAll && !member.empty();
+        if (!member.empty() && std::ranges::find(damaged, member) == damaged.end())
+            damaged.emplace_back(member);
+    }
+    if (namesAll)
+        return damaged;
+    for (const auto& [name, unused] : written.Entries()) {
+        if (std::ranges::find(damaged, name) == damaged.end() && !IsWholeMember(stored, name))
+            damaged.push_back(name);
+    }
+    return damaged;
 }
 
 } // namespace
@@ -338,15 +373,30 @@ MyDataInfo MyDataInfo::FromJson(const Json& json, Reader& reader)
 
 MyDataInfo MyDataInfo::FromCopies(std::span<const Json* const> texts, Reader& reader)
 {
-    const Json members = MyDataInfo().ToJson();
+    const Json written = MyDataInfo().ToJson();
+    // Found only for the texts that are asked.
+    std::vector<std::optional<std::vector<std::string>>> damaged(texts.size());
+    const auto holdsWhole = [&](std::size_t text, const std::string& name) {
+        if (!texts[text]->Has(name))
+            return false;
+        if (!damaged[text])
+            damaged[text] = DamagedMembers(*texts[text], written);
+        return std::ranges::find(*damaged[text], name) == damaged[text]->end();
+    };
+
     Json gathered(Json::Members{});
-    for (const auto& [name, unused] : members.Entries()) {
-        const auto holding = [&name](const Json* text) { return text->Has(name); };
-        const auto whole = std::ranges::find_if(
-            texts, [&](const Json* text) { return holding(text) && IsWholeMember(*text, name); });
-        const auto some = whole != texts.end() ? whole : std::ranges::find_if(texts, holding);
-        if (some != texts.end())
-            gathered.Set(name, (**some)[name]);
+    for (const auto& [name, unused] : written.Entries()) {
+        std::optional<std::size_t> from;
+        for (std::size_t text = 0; text < texts.size() && !from; ++text) {
+            if (holdsWhole(text, name))
+                from = text;
+        }
+        for (std::size_t text = 0; text < texts.size() && !from; ++text) {
+            if (texts[text]->Has(name))
+                from = text;
+        }
+        if (from)
+            gathered.Set(name, (*texts[*from])[name]);
     }
     return FromJson(gathered, reader);
 }

@@ -371,6 +371,12 @@ TEST_F(SaveReadInfoTest, WithoutAWholeCopyEachMemberComesFromTheFirstCopyThatHol
     };
     const auto unknownPiece = *Json::Parse(R"({"fairyRoom": [{"furnBaseType": 777}]})");
     const auto unknownFairy = *Json::Parse(R"([{"fairyType": 99}])");
+    // More problems than a reader notes, the damaged fairies among those that it only counts.
+    const std::string scrawled = [&] {
+        Json text = Played().ToJson();
+        text.Set("paintingUnlockList", Json::Array(Reader::kMostNoted + 50, Json("x")));
+        return text.Set("ownedFairys", unknownFairy).Dump();
+    }();
     const struct {
         std::string_view what;
         std::string record, backup;
@@ -388,6 +394,8 @@ TEST_F(SaveReadInfoTest, WithoutAWholeCopyEachMemberComesFromTheFirstCopyThatHol
          played("ownedFairys", *Json::Parse(R"([{"fairyType": 1, "isGrowUp": true,
              "parSceneType": 3}, {"fairyType": 99}])")),
          withFairies("ownedFairys", unknownFairy), 1, kPlayedPieces, 4321},
+        {"more problems in the record than are noted", scrawled, withFairies("coinNum", "many"),
+         fairyCount, kPlayedPieces, 4321},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
