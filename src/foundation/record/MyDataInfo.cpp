@@ -374,7 +374,7 @@ MyDataInfo MyDataInfo::FromJson(const Json& json, Reader& reader)
 MyDataInfo MyDataInfo::FromCopies(std::span<const Json* const> texts, Reader& reader)
 {
     const Json written = MyDataInfo().ToJson();
-    // Found only for the texts that are asked.
+    // Worked out only for a text that is needed, since each costs a reading of it.
     std::vector<std::optional<std::vector<std::string>>> damaged(texts.size());
     const auto holdsWhole = [&](std::size_t text, const std::string& name) {
         if (!texts[text]->Has(name))
