@@ -69,13 +69,6 @@ Routine Loading::Preload()
         const auto load = TemplateLoad::Start(path);
         co_await Until([&] { return load->IsDone(); });
     }
-    // Made now, the overlay has its pictures in long before the first tap on a door.
-    Instance();
-    if (const Ref<Object> canvas = Instance().Find("Canvas")) {
-        const Ref<Object> panel = Template::Load(kProgressPanel).Instantiate(canvas);
-        KeepPicturesOf(*panel);
-        panel->DestroyNow();
-    }
 }
 
 void Loading::Load_ByProgress(Load dataLoad)
