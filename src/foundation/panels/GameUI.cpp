@@ -92,7 +92,7 @@ Ref<UIBase> GameUI::ShowUI(UIPanelEnum panelType, const PanelArgs& args)
     panel->object().SetAsLastSibling();
     panel->Show(args);
     // A panel's pictures come in before it is first drawn, so that it pops in whole.
-    HeldUntilLoaded::HoldOn(panel->object());
+    HeldUntilLoaded::HoldOn(panel->object(), HeldUntilLoaded::kMostFramesForATap);
     MyEvent::Instance().onShowedUI(panel);
     return panel;
 }

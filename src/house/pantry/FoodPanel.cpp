@@ -57,7 +57,7 @@ void FoodPanel::ShowHidePanel(bool isShow, bool withAnim)
     if (isShow) {
         Announce(true);
         // It slides in whole, a frame or two later if its pictures have to come in.
-        HeldUntilLoaded::HoldOn(panelRTf->object());
+        HeldUntilLoaded::HoldOn(panelRTf->object(), HeldUntilLoaded::kMostFramesForATap);
     } else
         moveXTween.OnComplete(this, [this] { Announce(false); });
 }

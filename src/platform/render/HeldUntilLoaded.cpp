@@ -34,16 +34,17 @@ struct Holding {
 
 DEW_REGISTER(HeldUntilLoaded)
 
-Ref<HeldUntilLoaded> HeldUntilLoaded::HoldOn(Object& object)
+Ref<HeldUntilLoaded> HeldUntilLoaded::HoldOn(Object& object, std::int64_t mostFrames)
 {
     const Ref<HeldUntilLoaded> held = object.Get<HeldUntilLoaded>();
     const Ref<HeldUntilLoaded> hold = held ? held : object.Add<HeldUntilLoaded>();
-    hold->Hold();
+    hold->Hold(mostFrames);
     return hold;
 }
 
-void HeldUntilLoaded::Hold()
+void HeldUntilLoaded::Hold(std::int64_t mostFrames)
 {
+    mostFramesHeld = mostFrames;
     heldSince = CurrentHost().WantsPicture() ? FrameCount() : -1;
     auto& holds = Service<Holding>().holds;
     if (heldSince >= 0 && std::ranges::find(holds, Ref<const HeldUntilLoaded>(this)) == holds.end())
@@ -52,7 +53,8 @@ void HeldUntilLoaded::Hold()
 
 bool HeldUntilLoaded::IsHolding() const
 {
-    return heldSince >= 0 && FrameCount() - heldSince <= kMostFramesHeld && IsLive();
+    // It lets go as it is drawn, after the tweens of the frame in which it has waited long enough.
+    return heldSince >= 0 && FrameCount() - heldSince <= mostFramesHeld + 1 && IsLive();
 }
 
 bool HeldUntilLoaded::IsHeld(const Object& object)
@@ -97,7 +99,7 @@ void HeldUntilLoaded::Adjust(DrawInheritance& inheritance) const
             waitFor(use.texture, GlTextures::LevelShowing(use.texelsPerUnit / pixelsPerUnit));
     }
     finding = false;
-    if (ready || FrameCount() - heldSince > kMostFramesHeld)
+    if (ready || FrameCount() - heldSince > mostFramesHeld)
         heldSince = -1;
     else
         inheritance.alpha = 0;

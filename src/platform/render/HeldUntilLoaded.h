@@ -19,11 +19,15 @@ public:
     /// missing at the cost of a stall.
     static constexpr std::int64_t kMostFramesHeld = 30;
 
-    /// Holds what is on that object and below it, as `Hold` does.
-    static Ref<HeldUntilLoaded> HoldOn(Object& object);
+    /// What a child opens with a tap waits no longer than this, so that it shows within a fifth of
+    /// a second of the tap, which is seen a frame before.
+    static constexpr std::int64_t kMostFramesForATap = 10;
 
-    /// From the next picture on, until the pages are in.
-    void Hold();
+    /// Holds what is on that object and below it, as `Hold` does.
+    static Ref<HeldUntilLoaded> HoldOn(Object& object, std::int64_t mostFrames = kMostFramesHeld);
+
+    /// From the next picture on, until the pages are in, or for that many frames at most.
+    void Hold(std::int64_t mostFrames = kMostFramesHeld);
     /// Also false once it has waited long enough, drawn or not.
     bool IsHolding() const;
     /// Whether the object is on or below a hold that is holding. Cheap while nothing is held.
@@ -36,6 +40,7 @@ public:
 private:
     /// The frame in which the hold began, or -1.
     mutable std::int64_t heldSince = -1;
+    std::int64_t mostFramesHeld = kMostFramesHeld;
     /// While the pages are being found: the object is then looked at as it would be drawn.
     mutable bool finding = false;
 };
