@@ -28,6 +28,8 @@ public:
     static TexturePtr Create(int width, int height, Color fill = kClear);
     /// From PNG or JPEG. Null when the bytes are neither, are damaged, or claim too large a size.
     static TexturePtr Decode(std::string_view bytes, int largestSide = kLargestSide);
+    /// The same, for a picture that is no wider than `largestSize.x` nor taller than its `y`.
+    static TexturePtr Decode(std::string_view bytes, IVec2 largestSize);
     /// A page of an atlas. Its texels stay in its file, so it has no `Bytes`.
     static TexturePtr ForAtlasPage(IVec2 size, std::filesystem::path file);
 

@@ -21,9 +21,10 @@ namespace {
 
 constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
 
-bool IsAcceptableSize(std::uint32_t width, std::uint32_t height, std::uint32_t largestSide)
+bool IsAcceptableSize(std::uint32_t width, std::uint32_t height, IVec2 largestSize)
 {
-    return width > 0 && height > 0 && std::max(width, height) <= largestSide;
+    return width > 0 && height > 0 && width <= std::uint32_t(largestSize.x) &&
+           height <= std::uint32_t(largestSize.y);
 }
 
 // What inflating a PNG may cost. libpng inflates whatever follows the image data, and every text
@@ -158,13 +159,13 @@ std::string_view CompressedPart(const PngChunk& chunk)
 
 /// Whether the image data of a PNG inflates to no more than its declared size needs, and its texts
 /// and profile to little, and every chunk is whole. What is damaged otherwise is left to libpng.
-bool InflatesWithinItsSize(std::string_view bytes, int largestSide)
+bool InflatesWithinItsSize(std::string_view bytes, IVec2 largestSize)
 {
     const std::vector<PngChunk> chunks = ReadPngChunks(bytes);
     if (chunks.empty() || chunks[0].type != "IHDR" || chunks[0].data.size() != kHeaderBytes)
         return false;
     const std::string_view header = chunks[0].data;
-    if (!IsAcceptableSize(BigEndian(header), BigEndian(header.substr(4)), largestSide))
+    if (!IsAcceptableSize(BigEndian(header), BigEndian(header.substr(4)), largestSize))
         return false;
     std::size_t imageBudget = PngImageDataBytes(header) + kPngImageDataSlack;
     std::size_t metadataBudget = kMostPngMetadataBytes;
@@ -195,14 +196,14 @@ int PngStride(const Texture& texture)
     return -texture.Width() * kBytesPerTexel;
 }
 
-TexturePtr DecodePng(std::string_view bytes, int largestSide)
+TexturePtr DecodePng(std::string_view bytes, IVec2 largestSize)
 {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     TexturePtr texture;
-    if (bytes.starts_with(kPngSignature) && InflatesWithinItsSize(bytes, largestSide) &&
+    if (bytes.starts_with(kPngSignature) && InflatesWithinItsSize(bytes, largestSize) &&
         png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) &&
-        IsAcceptableSize(png.width, png.height, largestSide)) {
+        IsAcceptableSize(png.width, png.height, largestSize)) {
         png.format = PNG_FORMAT_RGBA;
         texture = Texture::Create(int(png.width), int(png.height));
         if (!png_image_finish_read(&png, nullptr, texture->Bytes().data(), PngStride(*texture),
@@ -218,7 +219,7 @@ constexpr int kMostJpegScans = 100;
 
 /// libjpeg leaves by a long jump when it fails, so nothing here may need a destructor.
 bool ReadJpeg(jpeg_decompress_struct& jpeg, jpeg_progress_mgr& progress, std::string_view bytes,
-              int largestSide, TexturePtr& texture)
+              IVec2 largestSize, TexturePtr& texture)
 {
     std::jmp_buf escape;
     jpeg.client_data = &escape;
@@ -228,7 +229,7 @@ bool ReadJpeg(jpeg_decompress_struct& jpeg, jpeg_progress_mgr& progress, std::st
     jpeg.progress = &progress;
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&jpeg, TRUE);
-    if (!IsAcceptableSize(jpeg.image_width, jpeg.image_height, largestSide))
+    if (!IsAcceptableSize(jpeg.image_width, jpeg.image_height, largestSize))
         return false;
     jpeg.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&jpeg);
@@ -240,7 +241,7 @@ bool ReadJpeg(jpeg_decompress_struct& jpeg, jpeg_progress_mgr& progress, std::st
     return true;
 }
 
-TexturePtr DecodeJpeg(std::string_view bytes, int largestSide)
+TexturePtr DecodeJpeg(std::string_view bytes, IVec2 largestSize)
 {
     jpeg_error_mgr errors{};
     jpeg_decompress_struct jpeg{};
@@ -259,7 +260,7 @@ TexturePtr DecodeJpeg(std::string_view bytes, int largestSide)
             reading->err->error_exit(reading);
     };
     TexturePtr texture;
-    const bool read = ReadJpeg(jpeg, progress, bytes, largestSide, texture);
+    const bool read = ReadJpeg(jpeg, progress, bytes, largestSize, texture);
     jpeg_destroy_decompress(&jpeg);
     return read ? texture : nullptr;
 }
@@ -268,9 +269,14 @@ TexturePtr DecodeJpeg(std::string_view bytes, int largestSide)
 
 TexturePtr Texture::Decode(std::string_view bytes, int largestSide)
 {
-    largestSide = std::min(largestSide, kLargestSide);
-    TexturePtr texture = bytes.starts_with(kJpegSignature) ? DecodeJpeg(bytes, largestSide)
-                                                           : DecodePng(bytes, largestSide);
+    return Decode(bytes, IVec2(largestSide));
+}
+
+TexturePtr Texture::Decode(std::string_view bytes, IVec2 largestSize)
+{
+    largestSize = glm::min(largestSize, IVec2(kLargestSide));
+    TexturePtr texture = bytes.starts_with(kJpegSignature) ? DecodeJpeg(bytes, largestSize)
+                                                           : DecodePng(bytes, largestSize);
     if (texture)
         texture->filterMode = FilterMode::Trilinear;
     return texture;
