@@ -8,6 +8,8 @@
 #include "platform/storage/Storage.h"
 #include "play/holders/Vessel.h"
 #include "play/touch/TouchFrame.h"
+#include "support/HostilePictures.h"
+#include "support/LongFile.h"
 
 namespace dewdrop {
 namespace {
@@ -42,22 +44,27 @@ TEST_F(FairyRoomTest, AnEggIgnoresTapsWhileItWobblesAndTheRowClosesTheGapThatItL
     EXPECT_EQ(FairyOf(a3)->purposeType, FairyPurposeType::makePos);
 }
 
-TEST_F(FairyRoomTest, PaintingsHangInTheirFramesAndAnUnreadableOneLeavesItsFrameEmpty)
+TEST_F(FairyRoomTest, PaintingsHangInTheirFramesAndAnUnreadableOrOversizedOneLeavesItsFrameEmpty)
 {
     Storage::Write("paint0.png", "not a picture");
-    Storage::Write("paint2.png", Texture::Create(8, 6, kWhite)->EncodePng());
+    WriteWithTail("paint1.png", Texture::Create(64, 64, kWhite)->EncodePng());
+    Storage::Write("paint2.png", HostilePictures::PngBomb(4096, 0));
+    Storage::Write("paint3.png", Texture::Create(8, 6, kWhite)->EncodePng());
     MyDataInfo record = Records::TutorialDone();
     record.nowPaintFrameCount = 6;
     record.nowPaintIndex = 4;
-    FairyRoom::justPaintIndex() = 2;
+    FairyRoom::justPaintIndex() = 3;
     Play(record);
 
     const std::vector<Ref<Object>> paints = Player::FindAll("paint");
     ASSERT_EQ(paints.size(), 4u);
+    // Those before it were decoded first.
+    Await([&] { return bool(paints[3]->Get<SpriteRenderer>()->sprite); }, "the sound painting");
     for (std::size_t i = 0; i < paints.size(); ++i)
-        EXPECT_EQ(bool(paints[i]->Get<SpriteRenderer>()->sprite), i == 2) << i;
+        EXPECT_EQ(bool(paints[i]->Get<SpriteRenderer>()->sprite), i == 3) << i;
+    EXPECT_THAT(Take(Happening::Error), testing::ElementsAre(testing::HasSubstr("paint1.png")));
     EXPECT_EQ(SavedRecord().nowPaintIndex, 0);
-    EXPECT_NEAR(CameraX(), paints[2]->Position().x, 0.1f);
+    EXPECT_NEAR(CameraX(), paints[3]->Position().x, 0.1f);
     EXPECT_EQ(FairyRoom::justPaintIndex(), -1);
 }
 

@@ -47,6 +47,13 @@ protected:
         return static_cast<int>(
             std::count_if(picture.Row(0), picture.Row(picture.Height()), counts));
     }
+    /// A picture comes to its frame a few frames after the room opens.
+    Sprite AwaitHungPicture()
+    {
+        const auto frame = FindHelper::FindChild<SpriteRenderer>(Await("paintPar"), "paint");
+        Await([&] { return bool(frame->sprite); }, "the hung picture");
+        return frame->sprite;
+    }
     void TapPaper(Vec2 place) { player->Tap(OnPaper(*player, place)); }
     void Stroke(Vec2 from, Vec2 to) { player->Drag(OnPaper(*player, from), OnPaper(*player, to)); }
 };
@@ -63,12 +70,12 @@ TEST_F(PaintGameJourney, AColouredPictureHangsInItsFrameAfterARestart)
         Take(Happening::Sound),
         testing::IsSupersetOf({"paintBg", "floodFill", "paintFinished", "picCreatInScene"}));
     EXPECT_THAT(Take(Happening::Analytics), Contains("艺术填色涂1次的人数"));
+    AwaitHungPicture();
     Shot("paint-framed");
 
     Restart();
     Play();
-    const Sprite hung = FindHelper::FindChild<SpriteRenderer>(Await("paintPar"), "paint")->sprite;
-    ASSERT_TRUE(hung);
+    const Sprite hung = AwaitHungPicture();
     const PixelBuffer picture(*hung.ToTexture());
     EXPECT_EQ(picture.Size(), IVec2(1024, 768));
     EXPECT_EQ(At(picture, {250, 220}), kSky);

@@ -14,6 +14,7 @@
 #include "foundation/tools/MyExtension.h"
 #include "foundation/tools/ObjectPool.h"
 #include "minigames/paint/PaintGameCtrl.h"
+#include "platform/app/Worker.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -165,12 +166,25 @@ void FairyRoom::HangPaintings()
     MyDataInfo& record = SavedRecord();
     const int frameCount = static_cast<int>(paintFrames.size());
     for (int i = 0; i < std::min(record.nowPaintFrameCount, frameCount); ++i) {
-        const TexturePtr tex = PaintGameCtrl::ReadTex(i);
         paintFrames[i].frameSR->SetActive(true);
-        paintFrames[i].paintSR->sprite = tex ? Sprite::FromTexture(tex) : Sprite();
+        if (auto png = PaintGameCtrl::ReadPainting(i))
+            StartRoutine(HangPainting(i, std::move(*png)));
+        else
+            paintFrames[i].paintSR->sprite = Sprite();
     }
     if (record.nowPaintIndex >= frameCount)
         record.nowPaintIndex = 0;
+}
+
+Routine FairyRoom::HangPainting(int index, std::string png)
+{
+    TexturePtr picture;
+    co_await Worker::Run<TexturePtr>(
+        [png = std::move(png)](const Worker::Ending&) {
+            return PaintGameCtrl::DecodePainting(png);
+        },
+        &picture);
+    paintFrames[index].paintSR->sprite = picture ? Sprite::FromTexture(picture) : Sprite();
 }
 
 void FairyRoom::ShowOffNewPainting()

@@ -51,7 +51,10 @@ private:
     Ref<FairyEgg> SpawnEgg(FairyType type);
     Vec3 RowSlot(std::size_t index) const;
     void OnFairyHatched(Ref<Fairy> fairy);
+    /// Each picture comes a few frames later, decoded off the main thread; a frame whose file is
+    /// missing or unreadable is empty at once.
     void HangPaintings();
+    Routine HangPainting(int index, std::string png);
     void ShowOffNewPainting();
 
     Ref<Object> eggCreatPoint;

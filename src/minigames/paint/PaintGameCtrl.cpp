@@ -29,16 +29,25 @@ DEW_REGISTER(PaintGameCtrl)
 
 bool PaintGameCtrl::SaveTex(const Texture& texture, int paintIndex)
 {
+    if (glm::any(glm::greaterThan(texture.Size(), kPaintingSize))) {
+        ReportError("cannot save {}: {}x{} is larger than a painting", FileOf(paintIndex),
+                    texture.Width(), texture.Height());
+        return false;
+    }
     const std::string png = texture.EncodePng();
     if (png.empty())
         ReportError("cannot encode {}", FileOf(paintIndex));
     return !png.empty() && Storage::Write(FileOf(paintIndex), png);
 }
 
-TexturePtr PaintGameCtrl::ReadTex(int paintIndex)
+std::optional<std::string> PaintGameCtrl::ReadPainting(int paintIndex)
 {
-    const auto bytes = Storage::Read(FileOf(paintIndex));
-    TexturePtr picture = bytes ? Texture::Decode(*bytes) : nullptr;
+    return Storage::Read(FileOf(paintIndex), kMostPaintingBytes);
+}
+
+TexturePtr PaintGameCtrl::DecodePainting(std::string_view png)
+{
+    TexturePtr picture = Texture::Decode(png, kPaintingSize);
     if (picture) // a frame shows it at a fifth of its size
         picture->filterMode = FilterMode::Trilinear;
     return picture;

@@ -20,10 +20,22 @@ public:
     /// Empty while the game is not running.
     static Ref<PaintGameCtrl> instance() { return FindInScene<PaintGameCtrl>(); }
 
-    /// On failure, which is reported, the older picture of that number stays.
+    /// The canvas that the game paints: the colouring pages and the blank sheet are this size, so
+    /// no saved picture is larger.
+    static constexpr IVec2 kPaintingSize{1024, 768};
+    /// A PNG of a saved picture is no larger than its filtered rows, a byte a row more than its
+    /// texels, and a little framing: even noise, which the encoder stores as it is, stays below.
+    static constexpr std::size_t kMostPaintingBytes =
+        std::size_t(kPaintingSize.y) * (1 + 4 * std::size_t(kPaintingSize.x)) * 65 / 64 + 65536;
+
+    /// On failure, which is reported, the older picture of that number stays. A texture larger
+    /// than `kPaintingSize` is not saved, since it would never be read.
     static bool SaveTex(const Texture& texture, int paintIndex);
-    /// A saved picture; null when its file is missing or unreadable.
-    static TexturePtr ReadTex(int paintIndex);
+    /// The file of a saved picture; nothing when it is missing, unreadable or larger than
+    /// `kMostPaintingBytes`, which is read no further and reported.
+    static std::optional<std::string> ReadPainting(int paintIndex);
+    /// The picture in such a file, on any thread; null when it is none, or larger than a painting.
+    static TexturePtr DecodePainting(std::string_view png);
 
     void Prepare() override;
 
