@@ -2,6 +2,8 @@
 
 #include "platform/app/App.h"
 #include "platform/app/Content.h"
+#include "platform/app/Worker.h"
+#include "platform/core/RegularFile.h"
 #include "platform/gesture/PointCloudRecognizer.h"
 #include "platform/storage/Storage.h"
 
@@ -14,15 +16,48 @@ void Demo1::Begin()
     const std::filesystem::path folder = "tables/GestureSet";
     for (const std::filesystem::path file : Content::List(folder.string()))
         Learn(file.filename().string(), Content::ReadText((folder / file).string()));
+    std::vector<std::filesystem::path> added;
     for (const std::string& file : Storage::List(".xml"))
-        Learn((CurrentHost().Paths().data / file).string(), Storage::Read(file));
+        added.push_back(CurrentHost().Paths().data / file);
+    learntFromDataFolder = added.empty();
+    if (!added.empty())
+        StartRoutine(LearnFromDataFolder(std::move(added)));
+}
+
+Routine Demo1::LearnFromDataFolder(std::vector<std::filesystem::path> files)
+{
+    std::vector<Added> read;
+    co_await Worker::Run<std::vector<Added>>(
+        [files = std::move(files)](const Worker::Ending& ending) {
+            std::vector<Added> gestures;
+            for (const std::filesystem::path& file : files) {
+                if (ending.stop_requested())
+                    break;
+                FileContents xml = ReadRegularFile(file, Gesture::kMostFileBytes);
+                gestures.push_back({.file = file.string(),
+                                    .gesture = Gesture::FromXml(xml.bytes.value_or("")),
+                                    .problem = std::move(xml.problem)});
+            }
+            return gestures;
+        },
+        &read);
+    for (Added& added : read) {
+        if (!added.problem.empty())
+            ReportError("cannot read {}: {}", added.file, added.problem);
+        Learn(added.file, std::move(added.gesture));
+    }
+    learntFromDataFolder = true;
 }
 
 void Demo1::Learn(std::string_view file, const std::optional<std::string>& xml)
 {
+    Learn(file, Gesture::FromXml(xml.value_or("")));
+}
+
+void Demo1::Learn(std::string_view file, std::optional<Gesture> gesture)
+{
     const std::string key(file.substr(0, file.find('-')));
-    const auto gesture = Gesture::FromXml(xml.value_or(""));
-    if (!gesture || !trainingSet.emplace(key, *gesture).second)
+    if (!gesture || !trainingSet.emplace(key, std::move(*gesture)).second)
         Log("skipped the gesture {}: it is broken or repeated", file);
 }
 

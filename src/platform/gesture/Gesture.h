@@ -24,6 +24,10 @@ public:
     /// this size a small child's tracing scores above 0.8 and a similar shape below.
     static constexpr float kCloudSize = 0.135f;
 
+    /// The largest gesture file that is read. Each shape that comes with the game is under 1 KiB,
+    /// and one traced by hand in a thousand points is some 40 KiB.
+    static constexpr std::size_t kMostFileBytes = std::size_t{64} * 1024;
+
     /// The points may be in any unit.
     explicit Gesture(std::span<const GesturePoint> points, std::string name = {});
 

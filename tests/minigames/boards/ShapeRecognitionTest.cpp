@@ -2,6 +2,8 @@
 #include "minigames/boards/Demo1.h"
 #include "platform/storage/Storage.h"
 #include "support/AppTest.h"
+#include "support/LongFile.h"
+#include "support/LoopbackServer.h"
 #include "support/Tracing.h"
 
 namespace dewdrop {
@@ -47,17 +49,27 @@ TEST_F(ShapeRecognitionTest, AWobblyTracingPassesForItsOwnShapeAloneAndAScribble
     }
 }
 
-TEST_F(ShapeRecognitionTest, BrokenAndRepeatedFilesInTheDataFolderAreSkipped)
+TEST_F(ShapeRecognitionTest, BrokenRepeatedAndOversizedFilesInTheDataFolderAreSkipped)
 {
-    const char* line =
+    const std::string line =
         R"(<Gesture><Stroke><Point X="0" Y="0"/><Point X="9" Y="0"/></Stroke></Gesture>)";
+    std::string justTooLong = R"(<Gesture><Stroke><Point X="0" Y="0"/>)";
+    while (justTooLong.size() <= Gesture::kMostFileBytes)
+        justTooLong += R"(<Point X="1" Y="1"/>)";
+    justTooLong += "</Stroke></Gesture>";
     Start();
     const std::size_t packaged = recognizer->trainingSet.size();
     Storage::Write("broken.xml", "<Gesture><Stro");
     Storage::Write("line-1.xml", line);
     Storage::Write("line-2.xml", line);
+    WriteWithTail("huge.xml", line);
+    Storage::Write("long.xml", justTooLong);
     Start();
+    ASSERT_TRUE(StepUntil(*player, [&] { return recognizer->learntFromDataFolder; }));
     EXPECT_EQ(recognizer->trainingSet.size(), packaged + 1);
+    const auto errors = Take(Happening::Error);
+    EXPECT_THAT(errors, testing::UnorderedElementsAre(testing::HasSubstr("huge.xml"),
+                                                      testing::HasSubstr("long.xml")));
 }
 
 } // namespace
