@@ -4,6 +4,7 @@
 #include "services/ads/AdMobInterstitialAds.h"
 #include "services/ads/AdMobRewardedAds.h"
 #include "services/ads/UMPController.h"
+#include "support/LongFile.h"
 
 #include <thread>
 
@@ -106,6 +107,17 @@ TEST_P(AdsTest, ConsentIsAskedOnceAndCanBeGivenAndTakenBackLater)
     UMPController::Instance().ShowPrivacyOptionsForm();
     Tap("noButton");
     EXPECT_FALSE(Show());
+}
+
+TEST_P(AdsTest, AStoredConsentLongerThanEitherAnswerIsUnreadAndAllowsNothing)
+{
+    Settings::Set("consent", "Required");
+    ASSERT_TRUE(WriteWithTail("consent", "granted"));
+    Start();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Show());
+    EXPECT_FALSE(AdMobInterstitialAds::isInitMobileAdsSDK());
+    EXPECT_THAT(Take(Happening::Error), testing::Contains(testing::HasSubstr("consent")));
 }
 
 TEST_P(AdsTest, FailedConsentFlowStillCompletesOnceAndStartsNothing)

@@ -11,6 +11,7 @@
 #include "services/promo/strips/MoreApp.h"
 #include "support/AppTest.h"
 #include "support/HostilePictures.h"
+#include "support/LongFile.h"
 
 #include <thread>
 
@@ -141,6 +142,26 @@ TEST_F(PromoIconsTest, RefusedPictureIsNeitherKeptNorTakenFromAnOldCache)
     EXPECT_THAT(index(), SizeIs(1));
     EXPECT_FALSE(Storage::Exists("promos/icons/" + file));
     Take(Happening::Error);
+}
+
+TEST_F(PromoIconsTest, AKeptIconOrIndexLongerThanTheCacheWritesIsFetchedAgainUnread)
+{
+    const std::string icon =
+        "promos/icons/" + LocalFileManager::CachedFile::getFileName(server.Url("/icons/0.png"));
+    for (const std::string_view file : {std::string_view(icon), LocalFileManager::FILE}) {
+        Ask("/icons/0.png");
+        Await([&] { return arrived.size() == 1; });
+        ASSERT_TRUE(WriteWithTail(file, Storage::Read(file).value()));
+        Restart();
+        arrived.clear();
+        const std::size_t fetched = server.Requests("/icons/0.png").size();
+        Ask("/icons/0.png");
+        Await([&] { return arrived.size() == 1; });
+        EXPECT_EQ(server.Requests("/icons/0.png").size(), fetched + 1) << file;
+        EXPECT_THAT(Take(Happening::Error), testing::Contains(testing::HasSubstr(file)));
+        Restart();
+        arrived.clear();
+    }
 }
 
 TEST_F(PromoIconsTest, CacheKeepsTheMostRecentlyUsedIconsOverManyRuns)

@@ -13,6 +13,8 @@ DEW_ENUM(ConsentAnswer, NotRequired, Required, UpdateFails, FormFails)
 constexpr std::string_view kFile = "consent";
 constexpr std::string_view kGranted = "granted";
 constexpr std::string_view kRefused = "refused";
+/// The file holds one of the two answers; what is longer was never stored here.
+constexpr std::size_t kMostFileBytes = std::max(kGranted.size(), kRefused.size());
 
 bool Is(ConsentAnswer answer)
 {
@@ -60,7 +62,7 @@ void DesktopConsent::ShowPrivacyOptionsForm(OnDone onDismissed)
 
 bool DesktopConsent::CanRequestAds() const
 {
-    return !IsRequired() || Storage::Read(kFile) == kGranted;
+    return !IsRequired() || Storage::Read(kFile, kMostFileBytes) == kGranted;
 }
 
 void DesktopConsent::Reset()

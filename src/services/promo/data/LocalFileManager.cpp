@@ -18,7 +18,8 @@ void LocalFileManager::DoInit()
 {
     if (std::exchange(inited, true))
         return;
-    for (const auto& [local, remote] : IconIndex::Read(Storage::Read(FILE).value_or(""))) {
+    for (const auto& [local, remote] :
+         IconIndex::Read(Storage::Read(FILE, kMostIndexBytes).value_or(""))) {
         // A name that is not its address's could be another icon's file.
         if (local != CachedFile::getFileName(remote) || cachedFiles.contains(remote))
             continue;
@@ -145,7 +146,7 @@ void LocalFileManager::CachedFile::DoLoad()
 Routine LocalFileManager::CachedFile::ReadFromFolder()
 {
     Sprite icon;
-    if (auto bytes = Storage::Read(LocalFile()))
+    if (auto bytes = Storage::Read(LocalFile(), kMostIconBytes))
         co_await IconDecoder::Decode(std::move(*bytes), &icon);
     if (icon) {
         Arrive(icon);

@@ -4,6 +4,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Routine.h"
 #include "services/promo/data/DownloadManager.h"
+#include "services/promo/data/WebIcon.h"
 
 namespace dewdrop {
 
@@ -15,6 +16,11 @@ public:
     static constexpr std::string_view CACHE_DIR = "promos/icons/";
     /// Beyond these, the least recently used leave the index and the folder.
     static constexpr std::size_t kMostIcons = 64;
+    /// A kept icon is a download, so it is no larger than one may be.
+    static constexpr std::size_t kMostIconBytes = WebIcon::kLimits.bytes;
+    /// The index lists no more than `kMostIcons`, each a 40-digit name and an address from a promo
+    /// answer, which is no longer than the answer, each after its length.
+    static constexpr std::size_t kMostIndexBytes = kMostIcons * (64 + HttpLimits{}.bytes);
 
     enum class IconState { NOT_START, LOADING, READY };
 
