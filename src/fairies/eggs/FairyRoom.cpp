@@ -14,6 +14,7 @@
 #include "foundation/tools/MyExtension.h"
 #include "foundation/tools/ObjectPool.h"
 #include "minigames/paint/PaintGameCtrl.h"
+#include "platform/app/Time.h"
 #include "platform/app/Worker.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -184,6 +185,9 @@ Routine FairyRoom::HangPainting(int index, std::string png)
             return PaintGameCtrl::DecodePainting(png);
         },
         &picture);
+    // Each then goes to the graphics card, so one a frame at most.
+    if (picture)
+        co_await Until([this] { return std::exchange(lastHanging, FrameCount()) != FrameCount(); });
     paintFrames[index].paintSR->sprite = picture ? Sprite::FromTexture(picture) : Sprite();
 }
 

@@ -60,6 +60,7 @@ private:
     Ref<Object> eggCreatPoint;
     std::vector<Ref<FairyEgg>> creatEggs;
     std::vector<PaintFrameDetail> paintFrames;
+    std::int64_t lastHanging = -1; ///< The frame in which a picture was last hung.
 };
 
 } // namespace dewdrop
