@@ -1,6 +1,8 @@
 #include "journeys/Colouring.h"
 
 #include "foundation/rooms/DontDestory.h"
+#include "foundation/tools/FindHelper.h"
+#include "platform/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,17 @@ void ColourAPicture(Player& player, const std::function<void()>& beforeConfirmin
     player.Drag(OnPaper(player, {125, 605}), OnPaper(player, {240, 610}));
     beforeConfirming();
     Pick(player, "confirmBtn");
+}
+
+Sprite AwaitFirstPainting(Player& player)
+{
+    Ref<SpriteRenderer> frame;
+    player.WaitUntil([&] {
+        const Ref<Object> frames = Player::Find("paintPar");
+        frame = frames ? FindHelper::FindChild<SpriteRenderer>(frames, "paint") : nullptr;
+        return frame && frame->sprite;
+    });
+    return frame ? frame->sprite : Sprite();
 }
 
 } // namespace dewdrop::Colouring

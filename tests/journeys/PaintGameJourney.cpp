@@ -1,10 +1,8 @@
-#include "foundation/tools/FindHelper.h"
 #include "journeys/Colouring.h"
 #include "journeys/Journey.h"
 #include "minigames/paint/PaintGameCtrl.h"
 #include "minigames/painting/PaintImg.h"
 #include "minigames/room/MiniGameRoom.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Storage.h"
 
 #include <sys/resource.h>
@@ -47,13 +45,6 @@ protected:
         return static_cast<int>(
             std::count_if(picture.Row(0), picture.Row(picture.Height()), counts));
     }
-    /// A picture comes to its frame a few frames after the room opens.
-    Sprite AwaitHungPicture()
-    {
-        const auto frame = FindHelper::FindChild<SpriteRenderer>(Await("paintPar"), "paint");
-        Await([&] { return bool(frame->sprite); }, "the hung picture");
-        return frame->sprite;
-    }
     void TapPaper(Vec2 place) { player->Tap(OnPaper(*player, place)); }
     void Stroke(Vec2 from, Vec2 to) { player->Drag(OnPaper(*player, from), OnPaper(*player, to)); }
 };
@@ -70,12 +61,12 @@ TEST_F(PaintGameJourney, AColouredPictureHangsInItsFrameAfterARestart)
         Take(Happening::Sound),
         testing::IsSupersetOf({"paintBg", "floodFill", "paintFinished", "picCreatInScene"}));
     EXPECT_THAT(Take(Happening::Analytics), Contains("艺术填色涂1次的人数"));
-    AwaitHungPicture();
+    ASSERT_TRUE(AwaitFirstPainting(*player));
     Shot("paint-framed");
 
     Restart();
     Play();
-    const Sprite hung = AwaitHungPicture();
+    const Sprite hung = AwaitFirstPainting(*player);
     const PixelBuffer picture(*hung.ToTexture());
     EXPECT_EQ(picture.Size(), IVec2(1024, 768));
     EXPECT_EQ(At(picture, {250, 220}), kSky);

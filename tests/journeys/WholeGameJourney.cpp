@@ -7,13 +7,11 @@
 #include "fairies/eggs/FairyRoom.h"
 #include "fairies/tutorial/NoobGuideProgress.h"
 #include "foundation/config/ConfigManager.h"
-#include "foundation/tools/FindHelper.h"
 #include "house/pantry/FoodPanel.h"
 #include "house/plants/PlantsManager.h"
 #include "house/rooms/CombinRoomBase.h"
 #include "journeys/Colouring.h"
 #include "journeys/JumpGamePlay.h"
-#include "platform/render/SpriteRenderer.h"
 #include "play/dressup/DU_ClothesItem.h"
 #include "playtest/CopyHand.h"
 #include "playtest/Look.h"
@@ -162,6 +160,7 @@ protected:
         WaitForRoom(miniGame);
         Colouring::ColourAPicture(*player);
         WaitForRoom(fairyRoom);
+        ASSERT_TRUE(Colouring::AwaitFirstPainting(*player));
     }
 
     static int HatchedCount()
@@ -277,7 +276,7 @@ TEST_F(WholeGameJourney, FromANewRecordToAHomeWithEveryFairyAndEveryPiece)
     EXPECT_EQ(HatchedCount(), kFairyCount);
     EXPECT_FALSE(CombinRoomBase::AddAUnlockFurn_sort());
     EXPECT_FALSE(SavedRecord().FindFairy(a1)->wearClothesInfo.wearClothesDic.empty());
-    EXPECT_TRUE(FindHelper::FindChild<SpriteRenderer>(Await("paintPar"), "paint")->sprite);
+    EXPECT_TRUE(Colouring::AwaitFirstPainting(*player));
 }
 
 } // namespace
