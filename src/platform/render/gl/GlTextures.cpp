@@ -323,6 +323,13 @@ void GlTextures::Hurry(Texture& page, int finestLevel)
         Queue(page, Urgency::Hurried);
 }
 
+void GlTextures::KeepAlways(Texture& page, int finestLevel)
+{
+    plan.KeepAlways(page, finestLevel);
+    if (!IsSettled(page))
+        Queue(page, Urgency::Hurried);
+}
+
 GlTextures::Start GlTextures::StartLoad(Texture& page, Urgency urgency, std::optional<int> onlyFrom)
 {
     const int top = onlyFrom.value_or(plan.TopFor(page));

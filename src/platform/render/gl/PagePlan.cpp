@@ -55,6 +55,7 @@ void PagePlan::NextFrame()
 {
     ++frame;
     std::erase_if(needs, [](const auto& entry) { return entry.second.page.expired(); });
+    std::erase_if(pins, [](const auto& entry) { return entry.second.page.expired(); });
 }
 
 void PagePlan::Review(std::size_t inUse, const std::function<bool(const Texture&)>& settled)
@@ -64,6 +65,10 @@ void PagePlan::Review(std::size_t inUse, const std::function<bool(const Texture&
         return !page || settled(*page);
     });
     tight = static_cast<float>(inUse) > static_cast<float>(budget) * kTightShare;
+    for (const auto& [address, pin] : pins) {
+        if (const TexturePtr page = pin.page.lock())
+            Queue(*page, Urgency::Hurried, settled(*page));
+    }
 }
 
 void PagePlan::Note(Texture& page, int finestLevel)
@@ -87,6 +92,8 @@ int PagePlan::TopFor(const Texture& page) const
             }
         }
     }
+    if (const auto pin = pins.find(&page); pin != pins.end() && !pin->second.page.expired())
+        top = std::min(top, pin->second.finestLevel);
     return top;
 }
 
@@ -96,6 +103,18 @@ bool PagePlan::IsSettled(const Texture& page, std::optional<int> top) const
         return false;
     const int wanted = TopFor(page);
     return *top == wanted || (*top < wanted && !tight);
+}
+
+void PagePlan::KeepAlways(Texture& page, int finestLevel)
+{
+    pins[&page] = {.page = page.weak_from_this(),
+                   .finestLevel = std::clamp(finestLevel, 0, kAtlasLevels - 1)};
+}
+
+bool PagePlan::IsKeptAlways(const Texture& page) const
+{
+    const auto pin = pins.find(&page);
+    return pin != pins.end() && !pin->second.page.expired();
 }
 
 void PagePlan::Queue(Texture& page, Urgency urgency, bool settled)
@@ -126,10 +145,10 @@ bool PagePlan::HasRoomAhead(const Texture& page, std::size_t inUse,
     return bytes <= budget;
 }
 
-PagePlan::Urgency PagePlan::WantOf(const Marks& marks, bool loading) const
+PagePlan::Urgency PagePlan::WantOf(const Texture& page, const Marks& marks, bool loading) const
 {
     const auto recent = [this](std::int64_t when) { return when >= frame - 1; };
-    if (loading || recent(marks.drawn))
+    if (loading || recent(marks.drawn) || IsKeptAlways(page))
         return Urgency::Drawn;
     if (recent(marks.kept))
         return Urgency::Kept;
@@ -156,7 +175,7 @@ std::optional<PagePlan::Room> PagePlan::MakeRoomFor(const Texture& page, Shape w
     for (const Held& each : held) {
         // Those kept ready are as good as drawn: they are drawn as soon as what covers them goes.
         const Urgency want =
-            each.storage.levels > 0 ? WantOf(each.marks, each.loading) : Urgency::Drawn;
+            each.storage.levels > 0 ? WantOf(*each.page, each.marks, each.loading) : Urgency::Drawn;
         if (each.page == &page || want >= std::min(urgency, Urgency::Kept))
             continue;
         idle.emplace_back(want, each.marks.drawn, each.page, each.storage);

@@ -17,7 +17,7 @@ namespace dewdrop {
 /// Which atlas pages GL is to hold, with which of their levels, and which of them make way for
 /// others, within a budget of storage. `GlTextures` does what it decides; nothing here touches GL.
 ///
-/// What is drawn never makes way; after it come what a loading screen
+/// What is drawn never makes way, nor what is kept always; after it come what a loading screen
 /// covers, what is foreseen, and the rest, the longest undrawn first. A page asked for pushes out
 /// only pages wanted less, and takes over the storage of one that makes way when it fits there.
 class PagePlan {
@@ -81,7 +81,7 @@ public:
 
     /// Forgets the pages that are gone.
     void NextFrame();
-    /// Takes off the queue what is in as it should be.
+    /// Takes off the queue what is in as it should be, and asks again for what is kept always.
     /// `settled` says whether GL holds a page as it should; `inUse` is all the storage held.
     void Review(std::size_t inUse, const std::function<bool(const Texture&)>& settled);
     std::int64_t Frame() const { return frame; }
@@ -98,6 +98,11 @@ public:
     /// again, is as it should be; more levels are left be unless the budget is tight.
     bool IsSettled(const Texture& page, std::optional<int> top) const;
 
+    /// The page never makes way, and comes in ahead of others as if hurried, with its levels down
+    /// to that one, for as long as it lasts.
+    void KeepAlways(Texture& page, int finestLevel);
+    bool IsKeptAlways(const Texture& page) const;
+
     /// Queues a page, unless it is `settled` or on its way; asked for again with more urgency, it
     /// goes ahead of those with less.
     void Queue(Texture& page, Urgency urgency, bool settled);
@@ -108,7 +113,7 @@ public:
     bool HasRoomAhead(const Texture& page, std::size_t inUse,
                       const std::function<bool(const Texture&)>& held) const;
 
-    Urgency WantOf(const Marks& marks, bool loading) const;
+    Urgency WantOf(const Texture& page, const Marks& marks, bool loading) const;
     /// Of a page that comes into GL now.
     Marks FirstMarks(Urgency urgency) const;
     /// Room for storage of that shape, the least wanted of `held` making way for it. None when
@@ -133,12 +138,18 @@ private:
         }
     };
 
+    struct Pin {
+        std::weak_ptr<Texture> page;
+        int finestLevel = 0;
+    };
+
     std::size_t budget;
     std::int64_t frame = 0;
     float artPixelsPerPixel = 1;
     /// Whether the budget is nearly used up.
     bool tight = false;
     std::unordered_map<const Texture*, Need> needs;
+    std::unordered_map<const Texture*, Pin> pins;
     /// Until they are whole.
     std::vector<Ask> asked;
 };

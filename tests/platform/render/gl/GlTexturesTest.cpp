@@ -114,6 +114,30 @@ TEST_F(GlTexturesTest, APageInTheStorageOfOneThatMadeWayDrawsOnlyItsOwnTexels)
     EXPECT_EQ(device->Stats().loads, device->Stats().late);
 }
 
+TEST_F(GlTexturesTest, APageKeptAlwaysComesInUnaskedAndNeverMakesWayForOthers)
+{
+    const TexturePtr kept =
+        WritePageOfLevels(folder / "kept.0.page", {kAtlasPageSize, kAtlasPageSize}, kLevels);
+    GlDevice* device = GlDevice::Acquire();
+    ASSERT_TRUE(device);
+    device->KeepAlways(*kept);
+    player->GetHost().drawsEveryFrame = true;
+    for (int frame = 0; frame < kPatience && !device->IsReady(*kept, 0); ++frame)
+        Step();
+    player->GetHost().drawsEveryFrame = false;
+    EXPECT_TRUE(device->IsReady(*kept, 0));
+
+    // Pages shown so large that the budget cannot hold them all make way for one another.
+    shown->object().SetLocalScale(kMagnified);
+    std::vector<TexturePtr> pages;
+    for (int page = 0; page < kPages; ++page) {
+        pages.push_back(WritePage(page));
+        Shown(Sprite::FromTexture(pages.back()));
+        EXPECT_TRUE(device->IsReady(*kept, 0)) << page;
+    }
+    EXPECT_GT(device->Stats().reused, 0);
+}
+
 TEST_F(GlTexturesTest, APageComesInWithTheLevelsThatItIsShownWithAndIsNeverDrawnBlank)
 {
     const TexturePtr page = PageOfLevels();

@@ -171,6 +171,27 @@ TEST_F(PagePlanTest, TheLongestUndrawnMakesWayFirstAndWhatIsForeseenAfterTheRest
     EXPECT_THAT(room->pushedOut, testing::ElementsAre(pages[1].get(), pages[0].get()));
 }
 
+TEST_F(PagePlanTest, APageKeptAlwaysNeverMakesWayAndIsAskedForAheadWithItsFinestLevel)
+{
+    const TexturePtr kept = FakePage();
+    // Its sprites alone would have it come in with its smallest level only.
+    kept->leastTexelsPerArtPixel = 8;
+    EXPECT_EQ(plan.TopFor(*kept), kAtlasLevels - 1);
+    plan.KeepAlways(*kept, 0);
+    EXPECT_EQ(plan.TopFor(*kept), 0);
+
+    Hold(kept);
+    Hold(FakePage());
+    Hold(FakePage());
+    EXPECT_EQ(OutcomeFor(FakePage(), Urgency::Drawn, kept), Outcome::Stays);
+
+    const TexturePtr foreseen = FakePage();
+    plan.Queue(*foreseen, Urgency::Foreseen, false);
+    plan.Review(0, [](const Texture&) { return false; });
+    EXPECT_THAT(Asked(), testing::ElementsAre(kept.get(), foreseen.get()));
+    EXPECT_EQ(plan.Asked().front().urgency, Urgency::Hurried);
+}
+
 TEST_F(PagePlanTest, PagesAskedForQueueTheMostUrgentFirst)
 {
     const std::array pages{FakePage(), FakePage(), FakePage(), FakePage()};
