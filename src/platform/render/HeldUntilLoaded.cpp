@@ -12,6 +12,8 @@ namespace {
 
 /// A panel that pops in is smaller at first than it becomes.
 constexpr Vec2 kLookedAtView{2, 2};
+/// Of a hold on what is out of view: it holds nothing back until that comes into view.
+constexpr std::int64_t kUntilInView = -2;
 
 /// Apart from the builder of the frame, which is busy while this looks.
 struct PageFinder {
@@ -27,6 +29,12 @@ struct Holding {
     {
         std::erase_if(holds, [](const auto& hold) { return !hold || !hold->IsHolding(); });
         return holds;
+    }
+
+    void Add(const HeldUntilLoaded& hold)
+    {
+        if (std::ranges::find(holds, Ref<const HeldUntilLoaded>(&hold)) == holds.end())
+            holds.emplace_back(&hold);
     }
 };
 
@@ -46,9 +54,8 @@ void HeldUntilLoaded::Hold(std::int64_t mostFrames)
 {
     mostFramesHeld = mostFrames;
     heldSince = CurrentHost().WantsPicture() ? FrameCount() : -1;
-    auto& holds = Service<Holding>().holds;
-    if (heldSince >= 0 && std::ranges::find(holds, Ref<const HeldUntilLoaded>(this)) == holds.end())
-        holds.emplace_back(this);
+    if (heldSince >= 0)
+        Service<Holding>().Add(*this);
 }
 
 bool HeldUntilLoaded::IsHolding() const
@@ -73,7 +80,7 @@ bool HeldUntilLoaded::AnyHoldingSince(std::int64_t frame)
 
 void HeldUntilLoaded::Adjust(DrawInheritance& inheritance) const
 {
-    if (heldSince < 0 || finding)
+    if ((heldSince < 0 && heldSince != kUntilInView) || finding)
         return;
     GlDevice* device = GlDevice::Acquire();
     if (!device) {
@@ -81,6 +88,7 @@ void HeldUntilLoaded::Adjust(DrawInheritance& inheritance) const
         return;
     }
     bool ready = true;
+    bool inView = false;
     const auto waitFor = [&](Texture* page, int finestLevel) {
         if (page && page->IsAtlasPage()) {
             ready = ready && device->IsReady(*page, finestLevel);
@@ -95,10 +103,22 @@ void HeldUntilLoaded::Adjust(DrawInheritance& inheritance) const
             Service<PageFinder>().builder.BuildUnder(object(), *camera, kLookedAtView);
         // The list sees more than the camera, and its pages are measured as the camera shows them.
         const float pixelsPerUnit = list.PixelsPerUnit() * kLookedAtView.y;
-        for (const TextureUse& use : list.Uses())
+        for (const TextureUse& use : list.Uses()) {
+            inView = true;
             waitFor(use.texture, GlTextures::LevelShowing(use.texelsPerUnit / pixelsPerUnit));
+        }
     }
     finding = false;
+    // Made out of view, as a fairy is before she is put on the hatching stage, it is waited for
+    // once it comes into view, as large as it is drawn there.
+    if (!inView) {
+        heldSince = kUntilInView;
+        return;
+    }
+    if (heldSince == kUntilInView) {
+        heldSince = FrameCount();
+        Service<Holding>().Add(*this);
+    }
     if (ready || FrameCount() - heldSince > mostFramesHeld)
         heldSince = -1;
     else

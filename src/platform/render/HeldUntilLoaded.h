@@ -38,7 +38,7 @@ public:
     void Adjust(DrawInheritance& inheritance) const override;
 
 private:
-    /// The frame in which the hold began, or -1.
+    /// The frame in which the hold began, or -1; below that while what it holds is out of view.
     mutable std::int64_t heldSince = -1;
     std::int64_t mostFramesHeld = kMostFramesHeld;
     /// While the pages are being found: the object is then looked at as it would be drawn.

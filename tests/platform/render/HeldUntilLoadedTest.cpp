@@ -20,6 +20,10 @@ constexpr Color kPageColor{0, 1, 0, 1};
 constexpr int kPatience = 600;
 /// Frames come at the screen's pace, as the pages come in on a worker in real time.
 constexpr std::chrono::milliseconds kFrame{16};
+/// Far beyond the camera's view.
+constexpr float kFarOff = 1000;
+/// On the test's small screen, a sprite shown this large samples the page's largest level.
+constexpr float kMagnified = 4;
 
 class HeldUntilLoadedTest : public AppTest {
 protected:
@@ -88,6 +92,28 @@ TEST_F(HeldUntilLoadedTest, WhatIsHeldStartsItsTweensFromTheirFirstValueInTheFir
     EXPECT_GT(apart->LocalScale().x, 1) << "what is not held runs on";
     Step();
     EXPECT_GT(child->LocalScale().x, 1);
+}
+
+TEST_F(HeldUntilLoadedTest, WhatIsMadeOutOfSightIsSharpInTheFirstFrameThatDrawsIt)
+{
+    // Made far off, as a fairy who hatches is made before she is put on the stage, larger.
+    shown->object().SetPosition(Vec3(kFarOff, 0, 0));
+    hold->Hold();
+    for (int frame = 0; frame <= HeldUntilLoaded::kMostFramesHeld; ++frame) {
+        std::this_thread::sleep_for(kFrame);
+        Step();
+        EXPECT_FALSE(hold->IsHolding()) << "out of view, it holds nothing back, frame " << frame;
+    }
+    shown->object().SetPosition(Vec3(0));
+    shown->object().SetLocalScale(kMagnified);
+    for (int frame = 0; frame == 0 || (frame < kPatience && hold->IsHolding()); ++frame) {
+        std::this_thread::sleep_for(kFrame);
+        Step();
+    }
+    EXPECT_FALSE(hold->IsHolding());
+    EXPECT_EQ(Middle(), kPageColor);
+    EXPECT_EQ(GlDevice::Acquire()->Stats().standIns, 0);
+    EXPECT_EQ(GlDevice::Acquire()->Stats().late, 0);
 }
 
 TEST_F(HeldUntilLoadedTest, WithoutPicturesNothingWaits)

@@ -236,6 +236,7 @@ Vec2 GlTextures::Bind(Texture* wanted, int finestLevel)
         }
         Copy& copy = copies.at(&texture);
         copy.marks.drawn = plan.Frame();
+        stats.standIns += copy.top > finestLevel ? 1 : 0;
         glBindTexture(GL_TEXTURE_2D, copy.storage.name);
         if (copy.filterMode != texture.filterMode) {
             copy.filterMode = texture.filterMode;

@@ -18,6 +18,9 @@ struct PageStats {
     std::size_t bytes = 0;
     /// Those brought in, or finished, in the frame that first drew them: each is a stall.
     int late = 0;
+    /// Pages bound with fewer of their levels than the quads drawn with them sample, so that a
+    /// smaller level stands in, a little blurred.
+    int standIns = 0;
     /// Those that took over the GL storage of one that made way.
     int reused = 0;
     /// Those brought in again with more or fewer of their levels, as they came to be drawn larger
