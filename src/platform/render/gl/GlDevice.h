@@ -50,7 +50,10 @@ public:
         textures.Hurry(page, finestLevel);
     }
     /// The page never makes way for another, and comes in ahead as if hurried; see `GlTextures`.
-    void KeepAlways(Texture& page, int finestLevel = 0) { textures.KeepAlways(page, finestLevel); }
+    void KeepAlways(Texture& page, int finestLevel = kAtlasLevels - 1)
+    {
+        textures.KeepAlways(page, finestLevel);
+    }
     const PageStats& Stats() const { return textures.Stats(); }
 
 private:

@@ -89,8 +89,9 @@ public:
     /// one; one that is in is kept as if drawn.
     void Hurry(Texture& page, int finestLevel = kAtlasLevels - 1);
     /// The page never makes way for another, whatever the budget, and comes in ahead as if
-    /// hurried, with its levels down to that one; for as long as the page lasts.
-    void KeepAlways(Texture& page, int finestLevel = 0);
+    /// hurried, with its levels down to that one, or to the finest that it is drawn with; for as
+    /// long as the page lasts.
+    void KeepAlways(Texture& page, int finestLevel = kAtlasLevels - 1);
     /// Also takes the next step with the pages asked for.
     void StartFrame();
 

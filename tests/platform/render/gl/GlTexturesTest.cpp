@@ -120,7 +120,7 @@ TEST_F(GlTexturesTest, APageKeptAlwaysComesInUnaskedAndNeverMakesWayForOthers)
         WritePageOfLevels(folder / "kept.0.page", {kAtlasPageSize, kAtlasPageSize}, kLevels);
     GlDevice* device = GlDevice::Acquire();
     ASSERT_TRUE(device);
-    device->KeepAlways(*kept);
+    device->KeepAlways(*kept, 0);
     player->GetHost().drawsEveryFrame = true;
     for (int frame = 0; frame < kPatience && !device->IsReady(*kept, 0); ++frame)
         Step();
