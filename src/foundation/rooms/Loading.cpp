@@ -4,7 +4,7 @@
 #include "foundation/tools/ObjectPool.h"
 #include "foundation/tools/RoutineUtils.h"
 #include "platform/app/Time.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/gl/GlDevice.h"
 #include "platform/scene/BackgroundLoad.h"
 #include "platform/ui/Image.h"
@@ -25,21 +25,22 @@ struct Overlay {
     Ref<Loading> instance;
 };
 
-/// Keeps the atlas pages of what is on that object and below it in GL for the rest of the run,
-/// shown or not, so that the overlay covers the room in the very frame after a tap.
-void KeepPicturesOf(Object& root)
+/// The sheets drawn for the overlay alone. Their pages stay in GL for the rest of the run, so that
+/// the overlay covers the room in the very frame after a tap; what it shares with other screens
+/// comes in with them.
+constexpr std::string_view kOwnSheets[] = {"loading/scenery", "loading/captions"};
+
+void KeepOwnPicturesIn()
 {
     GlDevice* device = GlDevice::WhileDrawing();
     if (!device)
         return;
-    const auto keep = [device](const Sprite& sprite) {
-        if (const TexturePtr& page = sprite.Data().texture; page && page->IsAtlasPage())
-            device->KeepAlways(*page);
-    };
-    for (const Ref<SpriteRenderer>& renderer : root.GetAllInChildren<SpriteRenderer>(Search::All))
-        keep(renderer->sprite);
-    for (const Ref<Image>& image : root.GetAllInChildren<Image>(Search::All))
-        keep(image->sprite);
+    for (const std::string_view sheet : kOwnSheets) {
+        for (const Sprite& sprite : Sprite::AllOf(sheet)) {
+            if (const TexturePtr& page = sprite.Data().texture; page && page->IsAtlasPage())
+                device->KeepAlways(*page);
+        }
+    }
 }
 
 } // namespace
@@ -52,7 +53,6 @@ Loading& Loading::Instance()
     if (!instance) {
         instance = Template::Load(kOverlay).Instantiate(Vec3(0))->Get<Loading>();
         instance->object().KeepAcrossScenes();
-        KeepPicturesOf(instance->object());
     }
     return *instance;
 }
@@ -69,6 +69,7 @@ Routine Loading::Preload()
         const auto load = TemplateLoad::Start(path);
         co_await Until([&] { return load->IsDone(); });
     }
+    KeepOwnPicturesIn();
 }
 
 void Loading::Load_ByProgress(Load dataLoad)
@@ -84,7 +85,7 @@ void Loading::Open()
                                                     canvasPar->Position(), canvasPar);
     loadPanel->SetLocalPosition(Vec3(0));
     loadingPage->object().SetAsLastSibling();
-    KeepPicturesOf(*loadPanel);
+    KeepOwnPicturesIn();
     fillImg = FindHelper::FindChild<Image>(loadPanel, "fillImg");
     hintRTf = RectTransform::Of(FindHelper::FindChild(loadPanel, "progress_hint"));
     SetActive(true);
