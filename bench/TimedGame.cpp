@@ -3,6 +3,8 @@
 #include "foundation/record/SaveReadInfo.h"
 #include "foundation/rooms/DontDestory.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -32,6 +34,9 @@ TimedGame::~TimedGame()
 {
     player.reset();
     std::filesystem::remove_all(data);
+    // What one measurement freed, on any thread, goes back to the system before the next one, so
+    // that a peak of memory is that measurement's own.
+    malloc_trim(0);
 }
 
 void TimedGame::OpenTitle(MyDataInfo record)

@@ -43,6 +43,12 @@ void KeepOwnPicturesIn()
     }
 }
 
+void SetCoveredDue(bool due)
+{
+    if (GlDevice* device = GlDevice::WhileDrawing())
+        device->SetCoveredDue(due);
+}
+
 } // namespace
 
 DEW_REGISTER(Loading)
@@ -110,11 +116,14 @@ Routine Loading::Run(Load dataLoad)
         ShowProgress(static_cast<float>(progress));
     }
     CallBack<>(dataLoad.owner, dataLoad.finishedHandle)();
+    // The room is shown under the overlay now, and in half a second the overlay lifts on it.
+    SetCoveredDue(true);
 
     if (dataLoad.allowClose)
         co_await Until([&] { return !dataLoad.owner || dataLoad.allowClose(); });
     else
         co_await Seconds(kUngatedCloseSeconds);
+    SetCoveredDue(false);
     Close();
 }
 
