@@ -69,6 +69,16 @@ GlTextures::GlTextures() : worker(GlWorker::ForCurrentContext())
     // handed on from page to page, so it is seldom made or freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+    // Software GL builds its way of making mipmaps the first time that it is asked to, which took
+    // over 100 ms of the frame that first showed a painting. It is built now, on a picture of no
+    // account, before the first frame.
+    GLuint scratch = 0;
+    glGenTextures(1, &scratch);
+    glBindTexture(GL_TEXTURE_2D, scratch);
+    const std::array<std::uint32_t, 16> texels{};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glDeleteTextures(1, &scratch);
 }
 
 GlTextures::~GlTextures()
