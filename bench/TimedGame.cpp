@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 namespace dewdrop {
 
@@ -69,6 +70,14 @@ void TimedGame::Wait(float seconds)
 
 void TimedGame::Do(const std::function<void()>& action)
 {
+    // Frames come at the window's pace, 60 a second, so that what runs beside them in real time,
+    // such as pictures coming in on the GL worker, keeps the pace that it has in play. The wait
+    // is not timed.
+    using std::chrono::steady_clock;
+    nextFrameDue = std::max(nextFrameDue, steady_clock::now());
+    std::this_thread::sleep_until(nextFrameDue);
+    nextFrameDue += std::chrono::duration_cast<steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / ScriptedHost::kFramesPerSecond));
     frames.push_back(SecondsOf([&] {
         action();
         player->Step();

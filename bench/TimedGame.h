@@ -24,7 +24,8 @@ double Percentile(std::vector<double> samples, double share);
 /// For a measurement that is made once, and reports its own time in milliseconds.
 void Once(benchmark::internal::Benchmark* measurement);
 
-/// The real game at 1280 x 720 with a data folder of its own, every frame drawn and timed.
+/// The real game at 1280 x 720 with a data folder of its own, every frame drawn and timed, at the
+/// window's pace of 60 frames a second.
 class TimedGame {
 public:
     TimedGame();
@@ -48,6 +49,7 @@ private:
     std::filesystem::path data;
     std::optional<Player> player;
     std::vector<double> frames;
+    std::chrono::steady_clock::time_point nextFrameDue{};
 };
 
 } // namespace dewdrop

@@ -10,7 +10,6 @@
 #include "minigames/room/MiniGameBtn.h"
 #include "platform/render/HeldUntilLoaded.h"
 #include "platform/render/StandIn.h"
-#include "platform/scene/BackgroundLoad.h"
 #include "services/coins/GetCoinRecBtn.h"
 #include "services/coins/WheelCoinBtn.h"
 
@@ -33,11 +32,6 @@ constexpr std::pair<UIPanelEnum, std::string_view> PanelPathDic[] = {
     {UIPanelEnum::UI_HintBackFairyRoomBuyEgg, "UI/uiHintBackFairyRoomBuyEgg"},
     {UIPanelEnum::UI_InsideRewardAd, "UI/insideRewardAd/InsideRewardAdPanel"},
 };
-
-/// What the HUD's buttons open, and the fairy choice that the games panel leads to.
-constexpr UIPanelEnum kHudPanels[] = {
-    UIPanelEnum::UI_SeleMiniGame, UIPanelEnum::UI_MiniGameSeleFairyPanel,
-    UIPanelEnum::UI_FairyCabin, UIPanelEnum::UI_wheelCoinPanel, UIPanelEnum::UI_AdGetCoin_record};
 
 std::string_view PathOf(UIPanelEnum panelType)
 {
@@ -134,19 +128,6 @@ void GameUI::OnLoadSceneDone(SceneNameType room)
     ShowHudButtons(show);
     if (veluSettingTf)
         veluSettingTf->SetActive(show);
-    if (show)
-        StartRoutine(BringInHudPanels());
-}
-
-Routine GameUI::BringInHudPanels()
-{
-    // Reading a panel's template warms its pictures up, a page a frame, where the budget has room.
-    for (const UIPanelEnum panelType : kHudPanels) {
-        if (!Template::Exists(PathOf(panelType)))
-            continue;
-        const auto load = TemplateLoad::Start(std::string(PathOf(panelType)));
-        co_await Until([&] { return load->IsDone(); });
-    }
 }
 
 void GameUI::ShowHudButtons(bool show)

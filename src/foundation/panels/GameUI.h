@@ -48,9 +48,6 @@ private:
     void OnGetMyData();
     void OnLoadSceneDone(SceneNameType room);
     void ShowHudButtons(bool show);
-    /// Has the pictures of the panels that the HUD opens come in while the child plays, so that
-    /// a panel that is opened seldom waits for them.
-    Routine BringInHudPanels();
 };
 
 } // namespace dewdrop

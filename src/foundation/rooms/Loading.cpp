@@ -25,22 +25,14 @@ struct Overlay {
     Ref<Loading> instance;
 };
 
-/// The sheets drawn for the overlay alone. Their pages stay in GL for the rest of the run, so that
-/// the overlay covers the room in the very frame after a tap; what it shares with other screens
-/// comes in with them.
+/// The sheets drawn for the overlay alone. They are read in at the logo with its templates, and
+/// hurried in as it opens: it carries no hold, and covers the room from its first frame.
 constexpr std::string_view kOwnSheets[] = {"loading/scenery", "loading/captions"};
 
-void KeepOwnPicturesIn()
+void BringInOwnPictures()
 {
-    GlDevice* device = GlDevice::WhileDrawing();
-    if (!device)
-        return;
-    for (const std::string_view sheet : kOwnSheets) {
-        for (const Sprite& sprite : Sprite::AllOf(sheet)) {
-            if (const TexturePtr& page = sprite.Data().texture; page && page->IsAtlasPage())
-                device->KeepAlways(*page);
-        }
-    }
+    for (const std::string_view sheet : kOwnSheets)
+        std::ranges::for_each(Sprite::AllOf(sheet), &Sprite::BringIn);
 }
 
 void SetCoveredDue(bool due)
@@ -75,7 +67,6 @@ Routine Loading::Preload()
         const auto load = TemplateLoad::Start(path);
         co_await Until([&] { return load->IsDone(); });
     }
-    KeepOwnPicturesIn();
 }
 
 void Loading::Load_ByProgress(Load dataLoad)
@@ -91,7 +82,7 @@ void Loading::Open()
                                                     canvasPar->Position(), canvasPar);
     loadPanel->SetLocalPosition(Vec3(0));
     loadingPage->object().SetAsLastSibling();
-    KeepOwnPicturesIn();
+    BringInOwnPictures();
     fillImg = FindHelper::FindChild<Image>(loadPanel, "fillImg");
     hintRTf = RectTransform::Of(FindHelper::FindChild(loadPanel, "progress_hint"));
     SetActive(true);
