@@ -6,6 +6,8 @@
 #include "journeys/Journey.h"
 #include "platform/render/HeldUntilLoaded.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/gl/GlDevice.h"
 #include "platform/ui/RectTransform.h"
 
 namespace dewdrop {
@@ -152,6 +154,14 @@ TEST_F(ShownInTimeJourney, ARoomSwitchKeepsItsTimelineFrameForFrame)
             Step();
             EXPECT_TRUE(!Loading::IsShowing() || IsDrawn(Ref(&Loading::Instance().object())))
                 << "the overlay covers the room at frame " << frames + 1;
+            // What the room brings in while covered never pushes out the overlay's own pictures.
+            for (const std::string_view sheet : {"loading/scenery", "loading/captions"}) {
+                for (const Sprite& sprite : Sprite::AllOf(sheet)) {
+                    const TexturePtr& page = sprite.Data().texture;
+                    EXPECT_TRUE(!Loading::IsShowing() || GlDevice::Acquire()->IsReady(*page))
+                        << sheet << " at frame " << frames + 1;
+                }
+            }
         }
         EXPECT_EQ(MyGlobal::Instance().ActiveScene_Enum, room);
         // Shown once 2.5 s have passed, lifted half a second later.

@@ -5,7 +5,6 @@
 #include "foundation/tools/RoutineUtils.h"
 #include "platform/app/Time.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/gl/GlDevice.h"
 #include "platform/scene/BackgroundLoad.h"
 #include "platform/ui/Image.h"
 #include "services/promo/LoadingPromoPage.h"
@@ -33,12 +32,6 @@ void BringInOwnPictures()
 {
     for (const std::string_view sheet : kOwnSheets)
         std::ranges::for_each(Sprite::AllOf(sheet), &Sprite::BringIn);
-}
-
-void SetCoveredDue(bool due)
-{
-    if (GlDevice* device = GlDevice::WhileDrawing())
-        device->SetCoveredDue(due);
 }
 
 } // namespace
@@ -107,14 +100,11 @@ Routine Loading::Run(Load dataLoad)
         ShowProgress(static_cast<float>(progress));
     }
     CallBack<>(dataLoad.owner, dataLoad.finishedHandle)();
-    // The room is shown under the overlay now, and in half a second the overlay lifts on it.
-    SetCoveredDue(true);
 
     if (dataLoad.allowClose)
         co_await Until([&] { return !dataLoad.owner || dataLoad.allowClose(); });
     else
         co_await Seconds(kUngatedCloseSeconds);
-    SetCoveredDue(false);
     Close();
 }
 

@@ -41,7 +41,6 @@ public:
         textures.KeepReady(wanted, pixelsPerUnit);
     }
     bool IsCoveredReady() const { return textures.IsCoveredReady(); }
-    void SetCoveredDue(bool due) { textures.SetCoveredDue(due); }
     bool IsReady(const Texture& page, int finestLevel = kAtlasLevels - 1) const
     {
         return textures.IsReady(page, finestLevel);

@@ -289,8 +289,7 @@ void GlTextures::KeepReady(std::span<const TextureUse> wanted, float pixelsPerUn
             coveredReady = coveredReady &&
                            IsReady(*use.texture, LevelShowing(use.texelsPerUnit / pixelsPerUnit));
     }
-    Want(wanted, pixelsPerUnit, coveredDue ? Urgency::Hurried : Urgency::Kept,
-         &PagePlan::Marks::kept);
+    Want(wanted, pixelsPerUnit, Urgency::Kept, &PagePlan::Marks::kept);
 }
 
 void GlTextures::Foresee(std::span<const TextureUse> soon, float pixelsPerUnit)

@@ -80,9 +80,6 @@ public:
     void SetKeeping(bool keep) { keeping = keep; }
     /// Whether all that a loading screen hid in the last picture was in GL, as it is drawn.
     bool IsCoveredReady() const { return coveredReady; }
-    /// While set, what a loading screen covers is about to be shown as it lifts, and comes in as
-    /// if hurried rather than kept.
-    void SetCoveredDue(bool due) { coveredDue = due; }
     /// The pages that the next frames are likely to draw, such as those just out of view: they are
     /// brought in at a gentle pace, and others make way for them first.
     void Foresee(std::span<const TextureUse> soon, float pixelsPerUnit);
@@ -152,7 +149,6 @@ private:
     std::unordered_map<const Texture*, Copy> copies;
     PagePlan plan;
     bool coveredReady = true;
-    bool coveredDue = false;
     bool keeping = false;
     /// Null where the host's GL cannot share; pages are then loaded on the main thread.
     std::unique_ptr<GlWorker> worker;
