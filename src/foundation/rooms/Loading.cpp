@@ -5,6 +5,7 @@
 #include "foundation/tools/RoutineUtils.h"
 #include "platform/app/Time.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/gl/GlDevice.h"
 #include "platform/scene/BackgroundLoad.h"
 #include "platform/ui/Image.h"
 #include "services/promo/LoadingPromoPage.h"
@@ -24,14 +25,25 @@ struct Overlay {
     Ref<Loading> instance;
 };
 
-/// The sheets drawn for the overlay alone. They are read in at the logo with its templates, and
-/// hurried in as it opens: it carries no hold, and covers the room from its first frame.
-constexpr std::string_view kOwnSheets[] = {"loading/scenery", "loading/captions"};
+/// The sheets that the overlay draws, and it alone. Their pages stay in GL for the whole run, at
+/// half their size, so that the overlay covers the room in the very frame after a tap however full
+/// the room was; their finest levels come in as it opens, over the next few frames.
+constexpr std::string_view kOwnSheets[] = {"loading/scenery", "loading/captions", "loading/props"};
+/// A half-size level stands in for a few frames where the whole one would cost four times the
+/// memory for the rest of the run.
+constexpr int kLevelKeptAlways = 1;
 
-void BringInOwnPictures()
+void KeepOwnPicturesIn()
 {
-    for (const std::string_view sheet : kOwnSheets)
-        std::ranges::for_each(Sprite::AllOf(sheet), &Sprite::BringIn);
+    GlDevice* device = GlDevice::WhileDrawing();
+    for (const std::string_view sheet : kOwnSheets) {
+        for (const Sprite& sprite : Sprite::AllOf(sheet)) {
+            sprite.BringIn();
+            if (const TexturePtr& page = sprite.Data().texture;
+                device && page && page->IsAtlasPage())
+                device->KeepAlways(*page, kLevelKeptAlways);
+        }
+    }
 }
 
 } // namespace
@@ -60,6 +72,7 @@ Routine Loading::Preload()
         const auto load = TemplateLoad::Start(path);
         co_await Until([&] { return load->IsDone(); });
     }
+    KeepOwnPicturesIn();
 }
 
 void Loading::Load_ByProgress(Load dataLoad)
@@ -75,7 +88,7 @@ void Loading::Open()
                                                     canvasPar->Position(), canvasPar);
     loadPanel->SetLocalPosition(Vec3(0));
     loadingPage->object().SetAsLastSibling();
-    BringInOwnPictures();
+    KeepOwnPicturesIn();
     fillImg = FindHelper::FindChild<Image>(loadPanel, "fillImg");
     hintRTf = RectTransform::Of(FindHelper::FindChild(loadPanel, "progress_hint"));
     SetActive(true);

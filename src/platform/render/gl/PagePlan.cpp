@@ -82,19 +82,19 @@ void PagePlan::Note(Texture& page, int finestLevel)
 
 int PagePlan::TopFor(const Texture& page) const
 {
-    const int plain = LevelShowing(artPixelsPerPixel * page.leastTexelsPerArtPixel);
-    int top = plain;
+    // A page kept always has its pinned levels, and those it was drawn with of late; what its
+    // sprites would show at their own size does not count, since it is kept for when it is shown.
+    const auto pin = pins.find(&page);
+    const bool kept = pin != pins.end() && !pin->second.page.expired();
+    const int plain = kept ? pin->second.finestLevel
+                           : LevelShowing(artPixelsPerPixel * page.leastTexelsPerArtPixel);
     if (const auto need = needs.find(&page); need != needs.end()) {
         for (int level = 0; level < plain; ++level) {
-            if (need->second.lastFrames.at(level) >= frame - kNeedFrames) {
-                top = level;
-                break;
-            }
+            if (need->second.lastFrames.at(level) >= frame - kNeedFrames)
+                return level;
         }
     }
-    if (const auto pin = pins.find(&page); pin != pins.end() && !pin->second.page.expired())
-        top = std::min(top, pin->second.finestLevel);
-    return top;
+    return plain;
 }
 
 bool PagePlan::IsSettled(const Texture& page, std::optional<int> top) const

@@ -92,14 +92,16 @@ public:
     /// That the page is to be drawn with its levels down to that one.
     void Note(Texture& page, int finestLevel);
     /// The page's largest level that it should have in GL: the finest that it was drawn with of
-    /// late, or else the last; for one never drawn, what its sprites show at their own size.
+    /// late, or else the last; for one never drawn, what its sprites show at their own size. For
+    /// one kept always, its pinned level takes the place of the last and of its sprites'.
     int TopFor(const Texture& page) const;
     /// Whether a page whose copy in GL is whole from level `top` down, with nothing coming in
     /// again, is as it should be; more levels are left be unless the budget is tight.
     bool IsSettled(const Texture& page, std::optional<int> top) const;
 
     /// The page never makes way, and comes in ahead of others as if hurried, with its levels down
-    /// to that one, for as long as it lasts.
+    /// to that one, for as long as it lasts. Finer levels that it is drawn with stay while it is
+    /// drawn with them, and for a while after, unless the budget is tight.
     void KeepAlways(Texture& page, int finestLevel);
     bool IsKeptAlways(const Texture& page) const;
 

@@ -192,6 +192,25 @@ TEST_F(PagePlanTest, APageKeptAlwaysNeverMakesWayAndIsAskedForAheadWithItsFinest
     EXPECT_EQ(plan.Asked().front().urgency, Urgency::Hurried);
 }
 
+TEST_F(PagePlanTest, APageKeptAlwaysAtASmallerLevelKeepsItsFinestWhileDrawnAndGivesItUpWhenTight)
+{
+    const TexturePtr kept = FakePage();
+    // Its sprites alone would have it whole: it is kept smaller, for when it is shown.
+    kept->leastTexelsPerArtPixel = 1;
+    plan.KeepAlways(*kept, 1);
+    EXPECT_EQ(plan.TopFor(*kept), 1);
+
+    plan.Note(*kept, 0);
+    EXPECT_EQ(plan.TopFor(*kept), 0);
+    for (int frame = 0; frame < 301; ++frame)
+        plan.NextFrame();
+    EXPECT_EQ(plan.TopFor(*kept), 1);
+    EXPECT_TRUE(plan.IsSettled(*kept, 0)) << "while the budget has room";
+    plan.Review(2 * WholeBytes(kept), [](const Texture&) { return true; });
+    EXPECT_FALSE(plan.IsSettled(*kept, 0));
+    EXPECT_TRUE(plan.IsSettled(*kept, 1));
+}
+
 TEST_F(PagePlanTest, PagesAskedForQueueTheMostUrgentFirst)
 {
     const std::array pages{FakePage(), FakePage(), FakePage(), FakePage()};
