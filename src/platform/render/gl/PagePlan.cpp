@@ -12,6 +12,9 @@ constexpr float kMostStorageForItsPage = 1.25f;
 /// How long a page is taken to need a level that it was drawn with: a pan or a panel that comes
 /// back within this finds it still there.
 constexpr std::int64_t kNeedFrames = 300;
+/// A page kept always is kept for when it is shown again; the finer levels that it was drawn with
+/// are given up, where the budget is tight, as soon as it is not, and come in again as it is shown.
+constexpr std::int64_t kKeptNeedFrames = 1;
 /// The share of the budget in use above which a page that has more levels than it is drawn with
 /// comes in again with fewer.
 constexpr float kTightShare = 0.85f;
@@ -90,7 +93,7 @@ int PagePlan::TopFor(const Texture& page) const
                            : LevelShowing(artPixelsPerPixel * page.leastTexelsPerArtPixel);
     if (const auto need = needs.find(&page); need != needs.end()) {
         for (int level = 0; level < plain; ++level) {
-            if (need->second.lastFrames.at(level) >= frame - kNeedFrames)
+            if (need->second.lastFrames.at(level) >= frame - (kept ? kKeptNeedFrames : kNeedFrames))
                 return level;
         }
     }

@@ -101,7 +101,7 @@ public:
 
     /// The page never makes way, and comes in ahead of others as if hurried, with its levels down
     /// to that one, for as long as it lasts. Finer levels that it is drawn with stay while it is
-    /// drawn with them, and for a while after, unless the budget is tight.
+    /// drawn with them, and after that only until the budget is tight.
     void KeepAlways(Texture& page, int finestLevel);
     bool IsKeptAlways(const Texture& page) const;
 

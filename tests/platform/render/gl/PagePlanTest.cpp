@@ -202,8 +202,9 @@ TEST_F(PagePlanTest, APageKeptAlwaysAtASmallerLevelKeepsItsFinestWhileDrawnAndGi
 
     plan.Note(*kept, 0);
     EXPECT_EQ(plan.TopFor(*kept), 0);
-    for (int frame = 0; frame < 301; ++frame)
-        plan.NextFrame();
+    plan.NextFrame();
+    EXPECT_EQ(plan.TopFor(*kept), 0) << "drawn with it in the frame before";
+    plan.NextFrame();
     EXPECT_EQ(plan.TopFor(*kept), 1);
     EXPECT_TRUE(plan.IsSettled(*kept, 0)) << "while the budget has room";
     plan.Review(2 * WholeBytes(kept), [](const Texture&) { return true; });
