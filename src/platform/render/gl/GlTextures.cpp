@@ -69,14 +69,20 @@ GlTextures::GlTextures() : worker(GlWorker::ForCurrentContext())
     // handed on from page to page, so it is seldom made or freed.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
-    // Software GL builds its way of making mipmaps the first time that it is asked to, which took
-    // over 100 ms of the frame that first showed a painting. It is built now, on a picture of no
-    // account, before the first frame.
+    // Software GL builds its ways of filling a texture and of making its mipmaps the first time
+    // that it is asked to, which took 70-100 ms of the frame that first showed a painting. They
+    // are built now, before the first frame, on a picture of no account that is made as a
+    // painting is: of the canvas's shape, larger than a tile, and filled after it is made. A
+    // square or tiny one builds other ways, and leaves the painting's to its first frame.
+    constexpr int kScratchWidth = 64, kScratchHeight = 48;
     GLuint scratch = 0;
     glGenTextures(1, &scratch);
     glBindTexture(GL_TEXTURE_2D, scratch);
-    const std::array<std::uint32_t, 16> texels{};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kScratchWidth, kScratchHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    const std::vector<std::uint32_t> texels(std::size_t{kScratchWidth} * kScratchHeight);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kScratchWidth, kScratchHeight, GL_RGBA,
+                    GL_UNSIGNED_BYTE, texels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glDeleteTextures(1, &scratch);
 }
