@@ -4,6 +4,7 @@
 #include "foundation/rooms/DontDestory.h"
 #include "foundation/rooms/MyGlobal.h"
 #include "platform/render/Camera.h"
+#include "platform/render/gl/GlDevice.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "play/touch/TouchFrame.h"
@@ -58,14 +59,19 @@ bool IsOutOfReach(const Goods& item)
     return item.CanTouch() && !item.parentVessel && !room.Overlaps(item.Bounds());
 }
 
+/// Software GL keeps its textures on the heap, and the atlas pages that it holds fill their budget
+/// as more of the game is seen: that is a cache filling, not memory that keeps growing.
 std::int64_t HeapBytes()
 {
 #if __has_feature(address_sanitizer)
-    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+    auto bytes = static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
 #else
     const auto heap = mallinfo2();
-    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+    auto bytes = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
 #endif
+    if (const GlDevice* device = GlDevice::IfMade())
+        bytes -= static_cast<std::int64_t>(device->PageStorageBytes());
+    return bytes;
 }
 
 } // namespace

@@ -59,6 +59,11 @@ GlDevice* GlDevice::Acquire()
     return CurrentHost().AcquireGraphics() ? &Service<GlDevice>() : nullptr;
 }
 
+GlDevice* GlDevice::IfMade()
+{
+    return ExistingService<GlDevice>();
+}
+
 GlDevice* GlDevice::WhileDrawing()
 {
     return CurrentHost().WantsPicture() ? Acquire() : nullptr;

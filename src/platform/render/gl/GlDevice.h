@@ -15,6 +15,8 @@ public:
     static GlDevice* Acquire();
     /// The same while the host draws its frames; null while they go undrawn.
     static GlDevice* WhileDrawing();
+    /// The device if something has drawn, without making one.
+    static GlDevice* IfMade();
 
     GlDevice();
     GlDevice(const GlDevice&) = delete;
@@ -55,6 +57,7 @@ public:
         textures.KeepAlways(page, finestLevel);
     }
     const PageStats& Stats() const { return textures.Stats(); }
+    std::size_t PageStorageBytes() const { return textures.PageStorageBytes(); }
 
 private:
     void Upload(const DrawList& list);

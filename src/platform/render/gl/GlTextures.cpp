@@ -384,6 +384,19 @@ GlTextures::Start GlTextures::StartLoad(Texture& page, Urgency urgency, std::opt
     return Start::Made;
 }
 
+std::size_t GlTextures::PageStorageBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [texture, copy] : copies) {
+        if (const TexturePtr original = copy.original.lock(); !original || !original->IsAtlasPage())
+            continue;
+        bytes += copy.storage.shape.Bytes();
+        if (copy.load)
+            bytes += copy.load->storage.shape.Bytes();
+    }
+    return bytes;
+}
+
 std::size_t GlTextures::StorageBytes() const
 {
     std::size_t bytes = 0;

@@ -96,6 +96,8 @@ public:
     void StartFrame();
 
     const PageStats& Stats() const { return stats; }
+    /// The GL storage that atlas pages hold, which the budget bounds.
+    std::size_t PageStorageBytes() const;
 
 private:
     using Urgency = PagePlan::Urgency;
