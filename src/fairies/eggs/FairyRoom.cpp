@@ -187,7 +187,7 @@ Routine FairyRoom::HangPainting(int index, std::string png)
         &picture);
     // Each then goes to the graphics card, so one a frame at most.
     if (picture)
-        co_await Until([this] { return std::exchange(lastHanging, FrameCount()) != FrameCount(); });
+        co_await Until([this] { return hanging.TakeTurn(); });
     paintFrames[index].paintSR->sprite = picture ? Sprite::FromTexture(picture) : Sprite();
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/record/RecordDetails.h"
 #include "house/rooms/CombinRoomBase.h"
+#include "platform/app/Worker.h"
 
 namespace dewdrop {
 
@@ -60,7 +61,7 @@ private:
     Ref<Object> eggCreatPoint;
     std::vector<Ref<FairyEgg>> creatEggs;
     std::vector<PaintFrameDetail> paintFrames;
-    std::int64_t lastHanging = -1; ///< The frame in which a picture was last hung.
+    OneAFrame hanging; ///< Paintings are hung one a frame.
 };
 
 } // namespace dewdrop

@@ -2,8 +2,16 @@
 
 #include "platform/app/Log.h"
 #include "platform/app/MainThread.h"
+#include "platform/app/Time.h"
+
+#include <utility>
 
 namespace dewdrop {
+
+bool OneAFrame::TakeTurn()
+{
+    return std::exchange(last, FrameCount()) != FrameCount();
+}
 
 Worker::Worker()
     : mailbox(Mailbox::OfApp()), thread([this](const std::stop_token& stop) { Serve(stop); })

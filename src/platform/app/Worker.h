@@ -4,6 +4,7 @@
 #include "platform/scene/Routine.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -17,6 +18,16 @@
 namespace dewdrop {
 
 class Mailbox;
+
+/// Lets one thing through a frame, such as a picture that each then sends to the graphics card.
+class OneAFrame {
+public:
+    /// True the first time that it is asked in a frame.
+    bool TakeTurn();
+
+private:
+    std::int64_t last = -1;
+};
 
 /// Work that would hold a frame up, such as decoding a picture from the data folder, done on a
 /// thread of its own, one piece after another. A piece touches nothing of the app: it is given

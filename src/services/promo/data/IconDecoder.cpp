@@ -1,7 +1,7 @@
 #include "services/promo/data/IconDecoder.h"
 
-#include "platform/app/MainThread.h"
-#include "platform/app/Time.h"
+#include "platform/app/Service.h"
+#include "platform/app/Worker.h"
 #include "platform/render/atlas/AtlasFormat.h"
 #include "services/promo/data/WebIcon.h"
 
@@ -47,59 +47,30 @@ TexturePtr Halved(const Texture& picture)
     return half;
 }
 
+/// The icons handed over, one a frame.
+struct HandOver {
+    OneAFrame turns;
+};
+
 } // namespace
-
-IconDecoder::IconDecoder()
-    : mailbox(Mailbox::OfApp()), worker([this](const std::stop_token& stop) { Run(stop); })
-{
-}
-
-IconDecoder::~IconDecoder() = default;
 
 Routine IconDecoder::Decode(std::string bytes, Sprite* icon)
 {
     *icon = {};
     if (bytes.empty())
         co_return;
-    IconDecoder& decoder = Instance();
-    const auto outcome = std::make_shared<Outcome>();
-    {
-        const std::scoped_lock lock(decoder.mutex);
-        decoder.jobs.push_back({std::move(bytes), outcome});
-    }
-    decoder.hasWork.notify_one();
-    co_await Until([&] { return outcome->done && (!outcome->texture || decoder.TakeTurn()); });
-    *icon = Sprite::FromTexture(outcome->texture);
-}
-
-void IconDecoder::Run(const std::stop_token& stop)
-{
-    std::unique_lock lock(mutex);
-    while (hasWork.wait(lock, stop, [this] { return !jobs.empty(); })) {
-        Job job = std::move(jobs.front());
-        jobs.pop_front();
-        lock.unlock();
-        if (!job.outcome.expired()) {
-            TexturePtr texture = Texture::Decode(job.bytes, WebIcon::kLargestSide);
-            while (texture && std::max(texture->Width(), texture->Height()) > kLargestShownSide)
-                texture = Halved(*texture);
-            mailbox->Post([outcome = std::move(job.outcome), texture = std::move(texture)] {
-                if (const auto waiting = outcome.lock()) {
-                    waiting->texture = texture;
-                    waiting->done = true;
-                }
-            });
-        }
-        lock.lock();
-    }
-}
-
-bool IconDecoder::TakeTurn()
-{
-    if (lastHandOver == FrameCount())
-        return false;
-    lastHandOver = FrameCount();
-    return true;
+    TexturePtr texture;
+    co_await Worker::Run<TexturePtr>(
+        [bytes = std::move(bytes)](const Worker::Ending&) {
+            TexturePtr decoded = Texture::Decode(bytes, WebIcon::kLargestSide);
+            while (decoded && std::max(decoded->Width(), decoded->Height()) > kLargestShownSide)
+                decoded = Halved(*decoded);
+            return decoded;
+        },
+        &texture);
+    if (texture)
+        co_await Until([] { return Service<HandOver>().turns.TakeTurn(); });
+    *icon = Sprite::FromTexture(texture);
 }
 
 } // namespace dewdrop
